@@ -1,0 +1,11 @@
+// The printer device: lines of text, each followed by carriage return and line
+// feed. Failures are never reported to the game.
+#pragma once
+
+#include <string>
+
+namespace dealwise {
+
+void PrinterWriteLine(const std::string& line);
+
+}  // namespace dealwise

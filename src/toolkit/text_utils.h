@@ -1,0 +1,14 @@
+// Small text and file utilities.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace dealwise {
+
+std::string IntToText(int32_t value);
+std::string UpperTrim(const std::string& text);  // first 80 characters, a..z upper-cased
+bool FileExists(const std::string& name);        // can the file be opened for reading?
+void WaitKey();                                  // one whole keystroke, discarded
+
+}  // namespace dealwise
