@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,5 +31,10 @@ struct Options {
 // Reads the DEALWISE_* variables; a malformed value throws std::invalid_argument
 // with a message naming the variable.
 Options OptionsFromEnvironment(int argc, char** argv);
+
+// The same from any source of settings: lookup gives a variable's value, or
+// nullopt when it is not set. An empty value counts as not set.
+using SettingLookup = std::function<std::optional<std::string>(const std::string& name)>;
+Options ParseOptions(const SettingLookup& lookup, std::vector<std::string> params);
 
 }  // namespace dealwise::platform

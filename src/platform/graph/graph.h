@@ -100,8 +100,11 @@ uint16_t GetPixel(int16_t x, int16_t y);
 // 6 + 4 * h * ((w + 7) div 8) bytes, or 65535 when that is past one block.
 uint16_t ImageSize(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 // Writes exactly ImageSize bytes: width-1, height-1 (16-bit little-endian),
-// then per row the planes 3, 2, 1, 0, bit 7 leftmost, padding bits 0.
+// then per row the planes 3, 2, 1, 0, bit 7 leftmost, padding bits 0, then
+// 2 bytes of 0. Pixels off the screen read as 0. Writes nothing at all when
+// ImageSize is 65535.
 void GetImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2, void* bitmap);
+// CopyPut only (other modes draw nothing); the part off the screen is cut off.
 void PutImage(int16_t x, int16_t y, const void* bitmap, uint16_t op);
 
 void SetTextStyle(uint16_t font, uint16_t direction, uint16_t charsize);
@@ -109,6 +112,9 @@ void GetTextSettings(TextSettingsType& settings);
 void SetTextJustify(uint16_t horiz, uint16_t vert);
 int16_t TextWidth(const std::string& text);
 int16_t TextHeight(const std::string& text);
+// The point is the text box's left edge, middle (x - width / 2) or right end
+// (x - width); its top row, middle (y - height / 2) or bottom (y - height).
+// Only horizontal text is drawn, in the current colour, with no background.
 void OutTextXY(int16_t x, int16_t y, const std::string& text);
 
 }  // namespace dealwise

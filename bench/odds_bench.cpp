@@ -1,0 +1,86 @@
+// Times the odds analyzer: building the counting tables, the full analysis of a pay
+// table, and the choice of the best hold for one hand once the tables exist.
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "odds/deal_classes.h"
+#include "odds/hold_choice.h"
+#include "odds/hold_tables.h"
+#include "odds/table_analysis.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::vector<dealwise::FiveCards> RandomHands(int count) {
+  std::mt19937 random(20240611);
+  std::vector<dealwise::FiveCards> hands;
+  hands.reserve(count);
+  std::vector<int> deck(52);
+  for (int i = 0; i < 52; ++i) deck[i] = i + 1;
+  for (int n = 0; n < count; ++n) {
+    dealwise::FiveCards hand;
+    for (int i = 0; i < 5; ++i) {
+      std::uniform_int_distribution<int> pick(i, 51);
+      std::swap(deck[i], deck[pick(random)]);
+      hand[i] = dealwise::CardOfCode(deck[i]);
+    }
+    hands.push_back(hand);
+  }
+  return hands;
+}
+
+}  // namespace
+
+int main() {
+  using namespace dealwise;
+  PayTable full_pay;
+  full_pay.multiples = {1, 2, 3, 4, 6, 9, 25, 50, 800};
+
+  constexpr int kRuns = 5;
+  double best_tables = 1e9, best_analysis = 1e9, best_whole = 1e9;
+  Fraction result;
+  for (int run = 0; run < kRuns; ++run) {
+    const auto start = Clock::now();
+    const HoldTables tables = BuildHoldTables(full_pay);
+    const double tables_s = SecondsSince(start);
+    const auto analysis_start = Clock::now();
+    result = AnalyzeTable(tables).expected_return;
+    const double analysis_s = SecondsSince(analysis_start);
+    best_tables = std::min(best_tables, tables_s);
+    best_analysis = std::min(best_analysis, analysis_s);
+    best_whole = std::min(best_whole, tables_s + analysis_s);
+  }
+  std::printf("pay table 1,2,3,4,6,9,25,50,800 Jacks or Better: return %s\n",
+              FractionText(result).c_str());
+  std::printf("tables:          %8.2f ms (best of %d)\n", best_tables * 1e3, kRuns);
+  std::printf("full analysis:   %8.2f ms (best of %d)\n", best_analysis * 1e3, kRuns);
+  std::printf("whole run:       %8.2f ms (best of %d)\n", best_whole * 1e3, kRuns);
+
+  const HoldTables tables = BuildHoldTables(full_pay);
+  const std::vector<FiveCards> hands = RandomHands(1'000'000);
+  unsigned checksum = 0;
+  auto start = Clock::now();
+  for (const FiveCards& hand : hands) {
+    std::array<int, 5> from{};
+    const HoldPick pick = BestHold(tables, KeysOfSubsets(SortByRank(hand, from)));
+    checksum += pick.mask;
+  }
+  const double best_hold_s = SecondsSince(start);
+  start = Clock::now();
+  constexpr int kRankedHands = 200'000;
+  for (int i = 0; i < kRankedHands; ++i) checksum += RankHolds(tables, hands[i])[0].hold.mask;
+  const double ranking_s = SecondsSince(start);
+  std::printf("best hold:       %8.3f us per hand (average over %zu random hands)\n",
+              best_hold_s * 1e6 / static_cast<double>(hands.size()), hands.size());
+  std::printf("all 32 ranked:   %8.3f us per hand (average over %d random hands)\n",
+              ranking_s * 1e6 / kRankedHands, kRankedHands);
+  std::printf("(checksum %u)\n", checksum);
+  return 0;
+}

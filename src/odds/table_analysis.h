@@ -1,0 +1,20 @@
+// What a pay table is worth with best play: the hold of highest expected payout on
+// every one of the C(52, 5) deals, averaged over the deals.
+#pragma once
+
+#include <array>
+
+#include "odds/exact_fraction.h"
+#include "odds/hold_tables.h"
+
+namespace dealwise {
+
+struct TableAnalysis {
+  Fraction expected_return;  // expected payout per unit bet, the bet included
+  std::array<Fraction, kClassCount> class_probability;  // of the final hand, by class - 1
+  Fraction variance;                                    // of the payout per unit bet
+};
+
+TableAnalysis AnalyzeTable(const HoldTables& tables);
+
+}  // namespace dealwise

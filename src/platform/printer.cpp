@@ -1,0 +1,9 @@
+#include "platform/printer.h"
+
+#include "platform/session_parts.h"
+
+namespace dealwise {
+
+void PrinterWriteLine(const std::string& line) { platform::ActiveParts().printer.WriteLine(line); }
+
+}  // namespace dealwise

@@ -1,0 +1,58 @@
+#include "platform/printer_channel.h"
+
+#include <fcntl.h>
+
+#include <cstdlib>
+
+#include "platform/quiet_write.h"
+
+namespace dealwise::platform {
+
+namespace {
+
+// A file that takes longer than this to accept a line is not worth waiting
+// for (a pipe whose reader stalls).
+constexpr int kFileWriteTimeoutMs = 200;
+
+}  // namespace
+
+PrinterChannel::PrinterChannel(std::optional<std::string> file_path,
+                               std::optional<std::string> spooler_program)
+    : file_path_(std::move(file_path)) {
+  if (!file_path_ && spooler_program) spooler_.emplace(std::move(*spooler_program));
+}
+
+PrinterChannel::~PrinterChannel() { HandOver(); }
+
+void PrinterChannel::WriteLine(const std::string& line) {
+  const std::string text = line + "\r\n";
+  if (file_path_) {
+    if (!file_.valid() && !file_failed_) {
+      // Non-blocking, so that a named pipe nobody reads cannot hold the game.
+      file_ =
+          UniqueFd(::open(file_path_->c_str(),
+                          O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
+      file_failed_ = !file_.valid();
+    }
+    if (file_.valid()) WriteQuietly(file_.get(), text, kFileWriteTimeoutMs);
+  } else if (spooler_) {
+    collected_ += text;
+  }
+}
+
+void PrinterChannel::HandOver() {
+  if (!spooler_) return;
+  if (!collected_.empty()) {
+    spooler_->Submit(collected_);
+    collected_.clear();
+  }
+  if (spooler_->running() > 0) spooler_->Reap();
+}
+
+std::optional<std::string> SystemSpooler() {
+  const char* path = std::getenv("PATH");
+  if (!path) return std::nullopt;
+  return FindProgramOnPath("lp", path);
+}
+
+}  // namespace dealwise::platform

@@ -1,0 +1,40 @@
+// Run-time services: the command line, the time of day, random numbers and
+// ending the program.
+#include "platform/runtime.h"
+
+#include <random>
+
+#include "platform/session_parts.h"
+
+namespace dealwise {
+
+int16_t ParamCount() { return static_cast<int16_t>(platform::ActiveParts().options.params.size()); }
+
+std::string ParamStr(int16_t i) {
+  const auto& params = platform::ActiveParts().options.params;
+  if (i < 1 || static_cast<size_t>(i) > params.size()) return "";
+  return params[static_cast<size_t>(i) - 1];
+}
+
+void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& sec100) {
+  const uint32_t cs = platform::ActiveParts().backend->TimeOfDayCs();
+  hour = static_cast<uint16_t>(cs / 360000);
+  minute = static_cast<uint16_t>(cs / 6000 % 60);
+  second = static_cast<uint16_t>(cs / 100 % 60);
+  sec100 = static_cast<uint16_t>(cs % 100);
+}
+
+void Randomize() {
+  platform::SessionParts& parts = platform::ActiveParts();
+  parts.random.seed(parts.backend->TimeOfDayCs());
+}
+
+uint16_t Random(uint16_t range) {
+  if (range == 0) return 0;
+  std::uniform_int_distribution<uint16_t> pick(0, static_cast<uint16_t>(range - 1));
+  return pick(platform::ActiveParts().random);
+}
+
+void Halt(int code) { throw ProgramExit{code}; }
+
+}  // namespace dealwise

@@ -1,0 +1,34 @@
+#include "rules/hand_names.h"
+
+#include <array>
+
+#include "rules/game_state.h"
+
+namespace dealwise {
+
+namespace {
+
+// Classes 3 to 10; class 1 and the pair class are handled apart.
+constexpr std::array<const char*, 8> kFixedNames = {
+    "TWO PAIR",   "THREE OF A KIND", "STRAIGHT",       "FLUSH",
+    "FULL HOUSE", "FOUR OF A KIND",  "STRAIGHT FLUSH", "ROYAL FLUSH"};
+
+// Built afresh each time so that it follows a switch between Jacks and Tens.
+std::string LowPairHandName() {
+  std::string name = LowPairName.str();
+  for (char& c : name) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return name + " OR BETTER";
+}
+
+}  // namespace
+
+std::string HandName(int16_t k) {
+  if (k == 1) return "SORRY, NO WIN";
+  if (k == 2) return LowPairHandName();
+  if (k >= 3 && k <= 10) return kFixedNames[k - 3];
+  return "";
+}
+
+}  // namespace dealwise

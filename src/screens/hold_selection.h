@@ -1,0 +1,8 @@
+// Choosing the cards to hold.
+#pragma once
+
+namespace dealwise {
+
+void SelectHolds();
+
+}  // namespace dealwise

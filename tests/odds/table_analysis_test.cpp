@@ -1,0 +1,111 @@
+// What whole pay tables return with best play.
+#include "odds/table_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include "odds/hold_choice.h"
+
+namespace dealwise {
+namespace {
+
+PayTable TableOf(std::array<int, 9> multiples, PairRule pairs = PairRule::Jacks) {
+  PayTable table;
+  table.multiples = multiples;
+  table.pairs = pairs;
+  return table;
+}
+
+Int128 Choose(int n, int k) {
+  Int128 result = 1;
+  for (int i = 1; i <= k; ++i) result = result * (n - k + i) / i;
+  return result;
+}
+
+TEST(TableAnalysis, FullPayJacksOrBetterReturnsItsKnownValue) {
+  const TableAnalysis analysis =
+      AnalyzeTable(BuildHoldTables(TableOf({1, 2, 3, 4, 6, 9, 25, 50, 800})));
+  EXPECT_EQ(analysis.expected_return, Fraction(1653526326983, 1661102543100));
+  EXPECT_EQ(DecimalText(analysis.expected_return * Fraction(100, 1), 4), "99.5439");
+}
+
+// With nothing paid every hold is worth nothing; the ties go to holding all five, so
+// the final hands are the dealt hands, whose numbers follow from counting.
+TEST(TableAnalysis, WhenNothingPaysTheDealtHandsStand) {
+  for (const PairRule rule : {PairRule::Jacks, PairRule::Tens}) {
+    const TableAnalysis analysis =
+        AnalyzeTable(BuildHoldTables(TableOf({0, 0, 0, 0, 0, 0, 0, 0, 0}, rule)));
+    const Int128 straights_any_suits = 10 * 4 * 4 * 4 * 4 * 4;  // ten runs, any suit for each card
+    const Int128 paying_pair_ranks = rule == PairRule::Tens ? 5 : 4;
+    std::array<Int128, kClassCount> hands{};
+    hands[kRoyalFlush - 1] = 4;
+    hands[kStraightFlush - 1] = 9 * 4;
+    hands[kFourOfAKind - 1] = 13 * 48;
+    hands[kFullHouse - 1] = 13 * Choose(4, 3) * 12 * Choose(4, 2);
+    hands[kFlush - 1] = 4 * Choose(13, 5) - 40;
+    hands[kStraight - 1] = straights_any_suits - 40;
+    hands[kThreeOfAKind - 1] = 13 * Choose(4, 3) * Choose(12, 2) * 16;
+    hands[kTwoPair - 1] = Choose(13, 2) * Choose(4, 2) * Choose(4, 2) * 44;
+    hands[kQualifyingPair - 1] = paying_pair_ranks * Choose(4, 2) * Choose(12, 3) * 64;
+    Int128 paying = 0;
+    for (int k = kQualifyingPair; k <= kRoyalFlush; ++k) paying += hands[k - 1];
+    hands[kNoWin - 1] = Choose(52, 5) - paying;
+    for (int k = 1; k <= kClassCount; ++k) {
+      EXPECT_EQ(analysis.class_probability[k - 1], Fraction(hands[k - 1], Choose(52, 5)))
+          << "class " << k;
+    }
+    EXPECT_EQ(analysis.expected_return, Fraction(0, 1));
+    EXPECT_EQ(analysis.variance, Fraction(0, 1));
+  }
+}
+
+// The return comes from the best values and the probabilities from the class counts
+// of the chosen holds: two separate sums that must tell the same story.
+TEST(TableAnalysis, ProbabilitiesAccountForTheReturnAndTheVariance) {
+  for (const PayTable& table :
+       {PayTable{}, TableOf({1, 2, 3, 4, 5, 6, 25, 50, 800}, PairRule::Tens),
+        TableOf({0, 0, 0, 0, 0, 0, 0, 0, 9999})}) {
+    const TableAnalysis analysis = AnalyzeTable(BuildHoldTables(table));
+    Fraction total, mean, square;
+    for (int k = 1; k <= kClassCount; ++k) {
+      const Fraction p = analysis.class_probability[k - 1];
+      total = total + p;
+      mean = mean + p * Fraction(table.PayoutOf(k), 1);
+      square = square + p * Fraction(table.PayoutOf(k) * table.PayoutOf(k), 1);
+    }
+    EXPECT_EQ(total, Fraction(1, 1)) << MultiplesText(table);
+    EXPECT_EQ(mean, analysis.expected_return) << MultiplesText(table);
+    EXPECT_EQ(square - mean * mean, analysis.variance) << MultiplesText(table);
+  }
+}
+
+TEST(TableAnalysis, ScalingEveryMultipleScalesTheReturnAndTheVariance) {
+  const TableAnalysis once = AnalyzeTable(BuildHoldTables(PayTable{}));
+  const TableAnalysis scaled =
+      AnalyzeTable(BuildHoldTables(TableOf({7, 14, 21, 28, 42, 63, 175, 350, 700})));
+  EXPECT_EQ(scaled.expected_return, once.expected_return * Fraction(7, 1));
+  EXPECT_EQ(scaled.variance, once.variance * Fraction(49, 1));
+  EXPECT_EQ(scaled.class_probability, once.class_probability);
+}
+
+// The default table, the slow way: the best hold of every one of the 2,598,960 deals,
+// without the classes of suits.
+TEST(TableAnalysis, DefaultTableAgreesWithEveryDealTakenSeparately) {
+  const HoldTables tables = BuildHoldTables(PayTable{});
+  Int128 sum = 0;
+  int c[5];
+  for (c[0] = 1; c[0] <= 48; ++c[0])
+    for (c[1] = c[0] + 1; c[1] <= 49; ++c[1])
+      for (c[2] = c[1] + 1; c[2] <= 50; ++c[2])
+        for (c[3] = c[2] + 1; c[3] <= 51; ++c[3])
+          for (c[4] = c[3] + 1; c[4] <= 52; ++c[4]) {
+            FiveCards hand;
+            for (int i = 0; i < 5; ++i) hand[i] = CardOfCode(c[i]);
+            std::array<int, 5> from{};
+            sum += BestHold(tables, KeysOfSubsets(SortByRank(hand, from))).scaled_value;
+          }
+  EXPECT_EQ(AnalyzeTable(tables).expected_return,
+            Fraction(sum, static_cast<Int128>(kDeals) * kCommonDraws));
+}
+
+}  // namespace
+}  // namespace dealwise

@@ -1,0 +1,101 @@
+// The dealwise program itself, started headless with a script in its own
+// process: its exit statuses and the files it leaves.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/read_png.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace dealwise {
+namespace {
+
+using test::ReadFileBytes;
+
+class ProgramRun : public testing::Test {
+ protected:
+  // Runs the program with the DEALWISE_* variables given (and no others of
+  // ours), the script in a file, and its standard error caught.
+  int Run(const std::string& script, std::map<std::string, std::string> vars = {}) {
+    test::WriteFileBytes(dir_.File("script.txt"), script);
+    vars.emplace("DEALWISE_VIDEO", "headless");
+    vars.emplace("DEALWISE_INPUT", dir_.File("script.txt"));
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      if (std::string(*e).rfind("DEALWISE_", 0) != 0) env.emplace_back(*e);
+    }
+    for (const auto& [name, value] : vars) env.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, dir_.File("stderr.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string program = DEALWISE_PROGRAM;
+    char* argv[] = {program.data(), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(rc, 0) << "cannot start " << program;
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    stderr_text_ = ReadFileBytes(dir_.File("stderr.txt"));
+    EXPECT_TRUE(WIFEXITED(status)) << "the program did not exit normally: " << stderr_text_;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  test::TempDir dir_;
+  std::string stderr_text_;
+};
+
+TEST_F(ProgramRun, EscEndsItNormallyAndLeavesItsFiles) {
+  const int status = Run("a Up wait:250 Esc", {{"DEALWISE_SNAPSHOT", dir_.File("shot.png")},
+                                               {"DEALWISE_STATE", dir_.File("state.txt")},
+                                               {"DEALWISE_TRACE", dir_.File("trace.txt")}});
+  EXPECT_EQ(status, 0) << stderr_text_;
+  EXPECT_EQ(stderr_text_, "");
+  const auto picture = test::ReadPng(dir_.File("shot.png"));
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(picture->width, 640);
+  EXPECT_EQ(picture->height, 350);
+  // Light blue all over: the palette's 0x55, 0x55, 0xFF.
+  EXPECT_EQ(picture->rgb[0], 0x55);
+  EXPECT_EQ(picture->rgb[1], 0x55);
+  EXPECT_EQ(picture->rgb[2], 0xFF);
+  EXPECT_TRUE(std::filesystem::exists(dir_.File("state.txt")));
+  EXPECT_TRUE(std::filesystem::exists(dir_.File("trace.txt")));
+}
+
+TEST_F(ProgramRun, EndsWithStatus3WhenTheScriptRunsOut) {
+  EXPECT_EQ(Run("a b", {{"DEALWISE_SNAPSHOT", dir_.File("shot.png")}}), 3);
+  EXPECT_NE(stderr_text_.find("input script ended"), std::string::npos) << stderr_text_;
+  EXPECT_TRUE(test::ReadPng(dir_.File("shot.png")).has_value());
+}
+
+TEST_F(ProgramRun, RefusesABadTokenWithStatus2BeforeStarting) {
+  EXPECT_EQ(Run("a\n\nb hello Esc", {{"DEALWISE_SNAPSHOT", dir_.File("shot.png")}}), 2);
+  EXPECT_NE(stderr_text_.find("\"hello\""), std::string::npos) << stderr_text_;
+  EXPECT_NE(stderr_text_.find("line 3"), std::string::npos) << stderr_text_;
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("shot.png")));
+}
+
+TEST_F(ProgramRun, RefusesABadSettingWithStatus2) {
+  EXPECT_EQ(Run("Esc", {{"DEALWISE_HEAP", "lots"}}), 2);
+  EXPECT_NE(stderr_text_.find("DEALWISE_HEAP"), std::string::npos) << stderr_text_;
+  EXPECT_EQ(Run("Esc", {{"DEALWISE_INPUT", dir_.File("no-such-script")}}), 2);
+  EXPECT_NE(stderr_text_.find("no-such-script"), std::string::npos) << stderr_text_;
+}
+
+}  // namespace
+}  // namespace dealwise

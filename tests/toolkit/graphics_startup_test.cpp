@@ -1,0 +1,154 @@
+// Entering graphics, the start-up failures, clearing the screen, the way out.
+#include "toolkit/graphics_startup.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "screen_probe.h"
+
+extern char** environ;
+
+namespace dealwise::test {
+namespace {
+
+TEST_F(ToolkitTest, ScreenLimitsOnceGraphicsIsOn) {
+  ScreenMaxX = ScreenMaxY = 0;
+  const int code = RunInGraphics([] {
+    EXPECT_EQ(ScreenMaxX, 639);
+    EXPECT_EQ(ScreenMaxY, 349);
+    EXPECT_EQ(ScreenMaxX / 2, 319);
+  });
+  EXPECT_EQ(code, 0);
+}
+
+class ClearScreen : public ToolkitTest, public ::testing::WithParamInterface<int16_t> {};
+
+// Every pixel takes the colour whatever fill was selected before, the fill is
+// left solid in that colour, and the drawing colour is untouched.
+TEST_P(ClearScreen, WholeScreenOneColourFillLeftSolid) {
+  const int16_t colour = GetParam();
+  RunInGraphics([&] {
+    PaintBusyScreen();
+    SetColor(Magenta);
+    SetFillPattern({0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}, Green);
+    ClearScreenTo(colour);
+    EXPECT_EQ(PixelsOf(static_cast<uint8_t>(colour)).size(), 640u * 350u);
+    EXPECT_EQ(GetColor(), Magenta);
+    PutPixel(5, 5, Yellow);
+    Bar(0, 0, 15, 15);
+    EXPECT_EQ(PixelsOf(static_cast<uint8_t>(colour), {0, 0, 15, 15}).size(), 256u);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolkit, ClearScreen, ::testing::Values(LightBlue, Black, White, Red));
+
+TEST_F(ToolkitTest, ShutDownEndsTheRunWithZero) {
+  bool went_on = false;
+  const int code = RunInGraphics([&] {
+    ShutDown();
+    went_on = true;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(went_on);
+}
+
+struct ProbeResult {
+  int status = -1;
+  std::vector<std::string> console;  // the lines it wrote on standard error
+};
+
+// Runs the probe program with the given arguments and environment changes.
+ProbeResult RunProbe(const std::vector<std::string>& args,
+                     const std::vector<std::pair<std::string, std::string>>& set_env,
+                     const std::vector<std::string>& unset_env) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const std::string key = entry.substr(0, entry.find('='));
+    bool drop = false;
+    for (const auto& u : unset_env) drop |= key == u;
+    for (const auto& [k, v] : set_env) drop |= key == k;
+    if (!drop) env.push_back(entry);
+  }
+  for (const auto& [k, v] : set_env) env.push_back(k + "=" + v);
+
+  const std::string err_path =
+      (std::filesystem::temp_directory_path() / ("dealwise-probe-" + std::to_string(::getpid())))
+          .string();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+
+  std::vector<std::string> argv_text = {DEALWISE_GRAPHICS_PROBE};
+  argv_text.insert(argv_text.end(), args.begin(), args.end());
+  std::vector<char*> argv, envp;
+  for (auto& a : argv_text) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  ProbeResult result;
+  pid_t pid = 0;
+  const int spawn = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawn != 0) return result;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream err(err_path);
+  for (std::string line; std::getline(err, line);) result.console.push_back(line);
+  std::filesystem::remove(err_path);
+  return result;
+}
+
+bool HasLine(const ProbeResult& r, const std::string& line) {
+  return std::find(r.console.begin(), r.console.end(), line) != r.console.end();
+}
+
+std::string Lines(const ProbeResult& r) {
+  std::ostringstream out;
+  for (const auto& l : r.console) out << "  " << l << "\n";
+  return out.str();
+}
+
+// No display to open a window on: the one graphics-error line, status 1.
+TEST(GraphicsStartup, NoDisplayGivesTheGraphicsErrorLine) {
+  const ProbeResult r = RunProbe({"start"}, {{"DEALWISE_VIDEO", "window"}},
+                                 {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+  const bool refused = HasLine(r, "Graphics error: Must have EGA/VGA capability to display Graph.");
+  if (!refused && r.status == 0)
+    GTEST_SKIP() << "a window opened even without a display:\n" << Lines(r);
+  EXPECT_TRUE(refused) << Lines(r);
+  EXPECT_EQ(r.status, 1) << Lines(r);
+  EXPECT_FALSE(HasLine(r, "graphics started")) << Lines(r);
+}
+
+TEST(GraphicsStartup, HeadlessStartsAndShutsDown) {
+  const ProbeResult r = RunProbe({"start"}, {{"DEALWISE_VIDEO", "headless"}}, {});
+  EXPECT_EQ(r.status, 0) << Lines(r);
+  EXPECT_TRUE(HasLine(r, "graphics started")) << Lines(r);
+}
+
+// A refused driver or font image: its name runs straight into the message.
+TEST(GraphicsStartup, RefusedImageLine) {
+  for (const std::string name : {"EGA/VGA", "Small"}) {
+    const ProbeResult r = RunProbe({"fatal", name}, {{"DEALWISE_VIDEO", "headless"}}, {});
+    EXPECT_EQ(r.status, 1) << name << "\n" << Lines(r);
+    EXPECT_TRUE(HasLine(r, name + "Must have VGA/EGA Capability to show Graph. ")) << name << "\n"
+                                                                                   << Lines(r);
+  }
+}
+
+}  // namespace
+}  // namespace dealwise::test
