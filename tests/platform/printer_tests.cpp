@@ -15,6 +15,7 @@
 #include "platform/printer_channel.h"
 #include "platform/spooler.h"
 #include "support/headless_run.h"
+#include "support/path_override.h"
 #include "support/temp_dir.h"
 
 namespace dealwise {
@@ -54,23 +55,7 @@ std::string WaitForJobs(const std::string& out_path, int n) {
   return text;
 }
 
-class PathOverride {
- public:
-  explicit PathOverride(const std::string& path) {
-    if (const char* old = std::getenv("PATH")) old_ = old;
-    ::setenv("PATH", path.c_str(), 1);
-  }
-  ~PathOverride() {
-    if (old_) {
-      ::setenv("PATH", old_->c_str(), 1);
-    } else {
-      ::unsetenv("PATH");
-    }
-  }
-
- private:
-  std::optional<std::string> old_;
-};
+using test::PathOverride;
 
 platform::Options PrintingTo(const std::string& path, const std::string& script = "") {
   platform::Options options = test::HeadlessOptions(script);

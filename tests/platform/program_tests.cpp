@@ -42,6 +42,9 @@ class ProgramRun : public testing::Test {
     posix_spawn_file_actions_addopen(&actions, 2, dir_.File("stderr.txt").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::string program = DEALWISE_PROGRAM;
+    // The game runs in its own folder, where the build puts its card deck.
+    const std::string program_dir = std::filesystem::path(program).parent_path().string();
+    posix_spawn_file_actions_addchdir_np(&actions, program_dir.c_str());
     char* argv[] = {program.data(), nullptr};
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
@@ -60,9 +63,10 @@ class ProgramRun : public testing::Test {
 };
 
 TEST_F(ProgramRun, EscEndsItNormallyAndLeavesItsFiles) {
-  const int status = Run("a Up wait:250 Esc", {{"DEALWISE_SNAPSHOT", dir_.File("shot.png")},
-                                               {"DEALWISE_STATE", dir_.File("state.txt")},
-                                               {"DEALWISE_TRACE", dir_.File("trace.txt")}});
+  // A key the title screen refuses, then Esc, which quits there.
+  const int status = Run("a wait:250 Esc", {{"DEALWISE_SNAPSHOT", dir_.File("shot.png")},
+                                            {"DEALWISE_STATE", dir_.File("state.txt")},
+                                            {"DEALWISE_TRACE", dir_.File("trace.txt")}});
   EXPECT_EQ(status, 0) << stderr_text_;
   EXPECT_EQ(stderr_text_, "");
   const auto picture = test::ReadPng(dir_.File("shot.png"));

@@ -1,0 +1,38 @@
+# Installation as desktop games have it: the programs, the card deck, a desktop
+# entry that starts the game where its deck is, the icons and the man pages.
+include(GNUInstallDirs)
+
+if(TARGET dealwise)
+  install(TARGETS dealwise RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+if(TARGET dealwise-odds)
+  install(TARGETS dealwise-odds RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/dealwise-odds.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endif()
+
+# The game reads its deck from the folder it runs in; the desktop entry starts
+# it there.
+set(DEALWISE_DECK_DESTINATION ${CMAKE_INSTALL_DATADIR}/dealwise)
+if(TARGET card_deck)
+  install(FILES ${CMAKE_BINARY_DIR}/game/cardimg.dat DESTINATION ${DEALWISE_DECK_DESTINATION})
+endif()
+
+get_property(dealwise_icon_sizes GLOBAL PROPERTY DEALWISE_ICON_SIZES)
+foreach(size ${dealwise_icon_sizes})
+  install(FILES ${CMAKE_BINARY_DIR}/icons/${size}x${size}/apps/dealwise.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# The entry names the installed paths, so it is written when installing, for
+# the prefix given then (cmake --install --prefix), not the configured one.
+install(CODE "
+  set(DEALWISE_BINDIR [==[${CMAKE_INSTALL_BINDIR}]==])
+  set(DEALWISE_DECKDIR [==[${DEALWISE_DECK_DESTINATION}]==])
+  set(DEALWISE_APPDIR [==[${CMAKE_INSTALL_DATADIR}/applications]==])
+  set(DEALWISE_DESKTOP_TEMPLATE [==[${CMAKE_CURRENT_LIST_DIR}/dealwise.desktop.in]==])
+  set(DEALWISE_DESKTOP_STAGE [==[${CMAKE_BINARY_DIR}/desktop-entry]==])
+  include([==[${CMAKE_CURRENT_LIST_DIR}/DesktopEntry.cmake]==])
+")
+
+install(FILES ${PROJECT_SOURCE_DIR}/docs/dealwise.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

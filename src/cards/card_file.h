@@ -1,0 +1,39 @@
+// The card image file on disk: finding it, and reading its records one at a
+// time with a check of each.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace dealwise {
+
+// The name the card file is looked for under: "cardimg.dat" in the current
+// directory, or "CARDIMG.DAT" as a copy from an old disk may be called.
+// Empty when neither can be opened for reading.
+std::string FindCardFile();
+
+struct CardFileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using CardFile = std::unique_ptr<std::FILE, CardFileCloser>;
+
+// Null when the file cannot be opened after all.
+CardFile OpenCardFile(const std::string& name);
+
+enum class RecordCheck {
+  Whole,       // all kCardImageBytes read, and the picture is 81 x 81
+  Short,       // the file ended before the record did
+  Unreadable,  // the system could not read the file
+  WrongSize,   // the record does not hold an 81 x 81 picture
+};
+
+// Reads the next record into buffer (kCardImageBytes) and checks it. Only a
+// Whole record may be painted.
+RecordCheck ReadCardRecord(std::FILE* file, uint8_t* buffer);
+
+// The header of an image record: width - 1 and height - 1, both 80 for a card.
+RecordCheck CheckCardHeader(const uint8_t* record);
+
+}  // namespace dealwise

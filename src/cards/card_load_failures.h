@@ -1,0 +1,20 @@
+// The messages that end a start-up whose card pictures cannot be loaded.
+// Each sounds the alert, waits for a key and ends the program with status 1.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "cards/card_file.h"
+
+namespace dealwise {
+
+// need: the bytes the loader asked for.
+[[noreturn]] void NotEnoughMemory(int32_t need);
+[[noreturn]] void CardFileMissing();
+// The file named name could not be loaded: fault is what was wrong with
+// record number record, of the count + 1 records the loader wanted.
+[[noreturn]] void CardFileDamaged(const std::string& name, RecordCheck fault, int32_t record,
+                                  int32_t count);
+
+}  // namespace dealwise

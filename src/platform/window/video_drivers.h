@@ -1,0 +1,22 @@
+// Which of the window library's video drivers to try. Left to itself the
+// library falls back to drivers that draw nowhere (offscreen, dummy) when
+// there is no display, and the game would wait for keys nobody can press;
+// those are used only when the environment asks for them by name.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dealwise::platform {
+
+// True for drivers that put a picture in front of the player.
+bool ShowsAPicture(std::string_view driver);
+
+// The drivers to try in order: when the environment chose one, a single
+// empty name, which leaves the choice to the library (it reads the
+// environment); otherwise the available ones that show a picture.
+std::vector<std::string> VideoDriversToTry(const char* chosen_by_environment,
+                                           const std::vector<std::string>& available);
+
+}  // namespace dealwise::platform

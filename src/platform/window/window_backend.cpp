@@ -1,0 +1,336 @@
+// The backend for play on the desktop: the screen in a window, keys and mouse
+// from its events, the speaker on the audio device, waits on a steady clock.
+// Every wait pumps the window's events, so closing the window and Alt+Enter
+// work wherever the game waits, and shows the screen when it has changed.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <deque>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/backend.h"
+#include "platform/graph/graph.h"
+#include "platform/runtime.h"
+#include "platform/window/key_mapping.h"
+#include "platform/window/mouse_tracker.h"
+#include "platform/window/speaker.h"
+#include "platform/window/window_view.h"
+
+namespace dealwise::platform {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// How long a key poll waits for an event when nothing is queued. Any event
+// ends the wait at once, so this only sets how often an idle polling loop
+// wakes: each wake-up costs a round trip to the display server.
+constexpr int kPollWaitMs = 10;
+// How long a blocking key read waits between looks at the screen.
+constexpr int kKeyWaitMs = 100;
+// The last stretch of a delay is slept on the steady clock alone, which is
+// finer than the event wait's millisecond timeout.
+constexpr auto kFineWait = milliseconds(2);
+// Events fetched this recently count as current.
+constexpr auto kFreshFetch = milliseconds(1);
+// The old keyboard buffer held 15 keystrokes and dropped the rest.
+constexpr size_t kKeyBufferSize = 15;
+
+int16_t ButtonBit(Uint8 sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT:
+      return kLeftButton;
+    case SDL_BUTTON_RIGHT:
+      return kRightButton;
+    case SDL_BUTTON_MIDDLE:
+      return kMiddleButton;
+    default:
+      return 0;
+  }
+}
+
+class WindowBackend final : public Backend {
+ public:
+  explicit WindowBackend(const Options& options)
+      : scale_(options.scale), mouse_present_(options.mouse.value_or(true)), start_(Clock::now()) {}
+
+  ~WindowBackend() override {
+    view_.reset();
+    speaker_.reset();
+    if (used_library_) SDL_Quit();
+  }
+
+  bool OpenVideo() override {
+    if (view_) return true;
+    used_library_ = true;
+    view_ = WindowView::Open(scale_);
+    if (!view_) return false;
+    SDL_ShowCursor(mouse_present_ ? SDL_DISABLE : SDL_ENABLE);
+    SDL_StartTextInput();
+    // A black first frame until the game draws, which also measures what
+    // showing the screen costs before any delay depends on it.
+    static const ScreenBuffer kBlack{};
+    const Clock::time_point start = Clock::now();
+    view_->Present(kBlack);
+    NotePresentCost(Clock::now() - start);
+    dirty_ = true;
+    // The speaker is optional: without an audio device the game is silent.
+    if (!speaker_) speaker_ = Speaker::Open();
+    return true;
+  }
+
+  void CloseVideo() override {
+    view_.reset();
+    keys_.clear();
+    mouse_ = MouseTracker();
+  }
+
+  bool KeyWaiting() override {
+    Fetch();
+    Present();
+    if (!keys_.empty()) return true;
+    if (WaitForEvent(kPollWaitMs)) Present();
+    return !keys_.empty();
+  }
+
+  KeyStroke TakeKey() override {
+    Fetch();
+    Present();
+    for (;;) {
+      if (!keys_.empty()) {
+        const KeyStroke key = keys_.front();
+        keys_.pop_front();
+        return key;
+      }
+      if (!view_) throw std::runtime_error("no window is open to read keys from");
+      if (WaitForEvent(kKeyWaitMs)) Present();
+    }
+  }
+
+  bool HasMouse() const override { return mouse_present_; }
+
+  MouseSample ReadMouse() override {
+    // A polling loop reads the mouse right after asking for a key; the
+    // events are then only just fetched.
+    if (Clock::now() - last_fetch_ < kFreshFetch) {
+      Drain();
+    } else {
+      Fetch();
+    }
+    Present();
+    if (!mouse_present_ || !view_) return {};
+    return mouse_.Read(view_->WindowSize(), view_->DrawableSize());
+  }
+
+  void WarpMouse(int16_t x, int16_t y) override {
+    if (!mouse_present_ || !view_) return;
+    // Whether the window has the focus, and what motion came before, must
+    // be known before the cursor moves.
+    Fetch();
+    const Point pixel{std::clamp<int>(x, 0, kScreenWidth - 1),
+                      std::clamp<int>(y, 0, kScreenHeight - 1)};
+    // The desktop cursor is only moved while it is ours: the player may be
+    // working in another window.
+    if (view_->HasFocus()) {
+      const Point target = PixelToWindowPoint(view_->WindowSize(), view_->DrawableSize(), pixel);
+      view_->WarpCursor(target);
+      mouse_.Warped(pixel, target, SDL_GetTicks());
+    } else {
+      mouse_.Warped(pixel, std::nullopt, SDL_GetTicks());
+    }
+  }
+
+  void Sound(uint16_t freq_hz) override {
+    if (speaker_) speaker_->Sound(freq_hz);
+  }
+
+  void NoSound() override {
+    if (speaker_) speaker_->NoSound();
+  }
+
+  // The screen is shown within a delay only when showing it fits before the
+  // deadline; otherwise it stays marked and a later wait shows it.
+  void Delay(uint16_t delay_ms) override {
+    const Clock::time_point deadline = Clock::now() + milliseconds(delay_ms);
+    Fetch();
+    Present(deadline);
+    for (;;) {
+      const auto left = deadline - Clock::now();
+      if (left <= kFineWait) break;
+      const auto coarse = std::chrono::duration_cast<milliseconds>(left - kFineWait / 2);
+      if (WaitForEvent(static_cast<int>(std::max<int64_t>(1, coarse.count())))) {
+        Present(deadline);
+      }
+    }
+    std::this_thread::sleep_until(deadline);
+  }
+
+  uint32_t TimeOfDayCs() override {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto ms_of_second =
+        std::chrono::duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 100 +
+                                 ms_of_second / 10);
+  }
+
+  uint64_t ElapsedMs() override {
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - start_).count();
+  }
+
+ private:
+  // Waits for an event or the timeout, then handles what came; true when
+  // something did. Without a window there is nothing to wait on but the clock.
+  bool WaitForEvent(int timeout_ms) {
+    if (!view_) {
+      std::this_thread::sleep_for(milliseconds(timeout_ms));
+      return false;
+    }
+    SDL_Event event;
+    const bool got = SDL_WaitEventTimeout(&event, timeout_ms) != 0;
+    last_fetch_ = Clock::now();
+    if (got) {
+      Handle(event);
+      Drain();
+    }
+    return got;
+  }
+
+  // Fetching what the desktop has sent costs a round trip to the display
+  // server, so each wait fetches once and then only takes what is queued.
+  void Fetch() {
+    if (!view_) return;
+    SDL_PumpEvents();
+    last_fetch_ = Clock::now();
+    Drain();
+  }
+
+  void Drain() {
+    SDL_Event event;
+    while (view_ && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+      Handle(event);
+    }
+  }
+
+  // Shows the screen if it changed, and if that can be done by present_by.
+  void Present(Clock::time_point present_by = Clock::time_point::max()) {
+    if (!view_) return;
+    const ScreenBuffer& screen = Screen();
+    if (!dirty_ && screen.generation == shown_generation_) return;
+    const Clock::time_point start = Clock::now();
+    if (present_by != Clock::time_point::max() && start + present_cost_ > present_by) return;
+    view_->Present(screen);
+    shown_generation_ = screen.generation;
+    dirty_ = false;
+    NotePresentCost(Clock::now() - start);
+  }
+
+  // A running estimate of how long showing the screen takes, quick to rise
+  // and slow to fall, so that delays do not overrun on a slow renderer.
+  void NotePresentCost(Clock::duration took) {
+    present_cost_ = took > present_cost_ ? took : present_cost_ + (took - present_cost_) / 4;
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        throw ProgramExit{0};
+      case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window.event);
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+        dirty_ = true;
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        view_->RecreateTextures();
+        dirty_ = true;
+        break;
+      case SDL_KEYDOWN:
+        HandleKeyDown(event.key);
+        break;
+      case SDL_TEXTINPUT:
+        for (const KeyStroke& key : translator_.Text(event.text.text)) Queue(key);
+        break;
+      case SDL_MOUSEMOTION:
+        mouse_.Moved({event.motion.x, event.motion.y}, event.motion.timestamp);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        mouse_.Pressed(ButtonBit(event.button.button), {event.button.x, event.button.y},
+                       event.button.timestamp);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        mouse_.Released(ButtonBit(event.button.button), {event.button.x, event.button.y},
+                        event.button.timestamp);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void HandleWindowEvent(Uint8 what) {
+    switch (what) {
+      case SDL_WINDOWEVENT_CLOSE:
+        throw ProgramExit{0};
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        view_->RefreshSizes();
+        mouse_.ViewChanged();
+        dirty_ = true;
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_RESIZED:
+        dirty_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  void HandleKeyDown(const SDL_KeyboardEvent& key) {
+    if (IsFullscreenToggle(key.keysym.sym, key.keysym.mod)) {
+      if (!key.repeat) {
+        view_->ToggleFullscreen();
+        dirty_ = true;
+      }
+      return;
+    }
+    if (const auto stroke =
+            translator_.KeyDown(key.keysym.sym, key.keysym.scancode, key.keysym.mod))
+      Queue(*stroke);
+  }
+
+  void Queue(KeyStroke key) {
+    if (keys_.size() < kKeyBufferSize) keys_.push_back(key);
+  }
+
+  const int scale_;
+  const bool mouse_present_;
+  const Clock::time_point start_;
+  bool used_library_ = false;
+  Clock::time_point last_fetch_{};
+  Clock::duration present_cost_{};
+  std::unique_ptr<Speaker> speaker_;
+  std::unique_ptr<WindowView> view_;
+  KeyTranslator translator_;
+  std::deque<KeyStroke> keys_;
+  MouseTracker mouse_;
+  uint64_t shown_generation_ = 0;
+  bool dirty_ = true;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeWindowBackend(const Options& options) {
+  return std::make_unique<WindowBackend>(options);
+}
+
+}  // namespace dealwise::platform

@@ -1,0 +1,55 @@
+// Naming the evaluated hand, and paying the final one.
+#include "rules/payout.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "platform/graph/graph.h"
+#include "rules/game_state.h"
+#include "rules/hand_names.h"
+#include "screens/status_boxes.h"
+#include "toolkit/graphics_startup.h"
+#include "toolkit/panels.h"
+
+namespace dealwise {
+
+namespace {
+
+bool IsPayingClass(int16_t k) { return k >= 2 && k <= 10; }
+
+// The balance stops at the ends of its 32 bits instead of wrapping over to
+// the other sign after a very long run.
+int32_t SaturatingSum(int32_t a, int32_t b) {
+  const int64_t sum = int64_t{a} + b;
+  if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(sum);
+}
+
+void ShowWinBox() {
+  const auto middle = static_cast<int16_t>(ScreenMaxX / 2);
+  DrawPanel(static_cast<int16_t>(middle - 45), 295, 90, 45, 5, DarkGray, White, Green);
+  SetTextJustify(CenterText, CenterText);
+  SetColor(White);
+  OutTextXY(middle, 310, "WIN!");
+  CountUp(2);
+  SetTextJustify(LeftText, CenterText);
+}
+
+}  // namespace
+
+void SetResultText() {
+  if (HandClass >= 1 && HandClass <= 10) ResultText = HandName(HandClass);
+  if (ShowResult) ShowResultBox();
+}
+
+void PayOut() {
+  // Only the classes 2 to 10 have a multiple; anything else pays nothing.
+  const bool paid = IsPayingClass(HandClass);
+  WinUnits = paid ? int32_t{BetUnits} * Multiples[static_cast<std::size_t>(HandClass - 1)] : 0;
+  Balance = SaturatingSum(Balance, WinUnits);
+  if (paid) ShowWinBox();
+  ShowBalance();
+}
+
+}  // namespace dealwise

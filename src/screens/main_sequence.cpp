@@ -1,0 +1,93 @@
+// The program's main sequence: the start-up in its fixed order, one round of
+// draw poker after another until the player quits, then the way out.
+#include "screens/main_sequence.h"
+
+#include "cards/card_images.h"
+#include "cards/card_painting.h"
+#include "mouse/pointer.h"
+#include "platform/graph/graph.h"
+#include "rules/deal.h"
+#include "rules/game_state.h"
+#include "rules/hand_evaluator.h"
+#include "rules/init_game.h"
+#include "rules/payout.h"
+#include "rules/shuffle.h"
+#include "screens/bet_prompt.h"
+#include "screens/cut_off_release.h"
+#include "screens/hold_selection.h"
+#include "screens/status_boxes.h"
+#include "screens/table_layout.h"
+#include "screens/title_screen.h"
+#include "toolkit/graphics_startup.h"
+
+namespace dealwise {
+
+namespace {
+
+constexpr uint8_t kEsc = 27;
+
+void StartUp() {
+  StartGraphics();
+  // The resting text state of the whole program; every text position relies on it.
+  SetTextJustify(LeftText, CenterText);
+  ClearScreenTo(LightBlue);
+  InitGame();
+  LoadCardImages(52);
+  TitleScreen();
+  DrawTable();
+  PaintBacks();
+  DrawPayoffColumn(1, 585, 38, 14, 0);
+}
+
+// Deal, hold and draw after a bet has been placed. A quit from the hold
+// selection keeps the bet charged: there is no draw and no payout.
+void PlayRound() {
+  // The backs painted at start-up are still showing in the first round.
+  if (!FirstRound) PaintBacks();
+  FirstRound = false;
+  ShuffleHand();
+  DealHand();
+
+  EvaluateHand();
+  ShowResult = false;
+  SetResultText();
+  // A dealt hand that already pays is announced before the holds are chosen.
+  if (HandClass != 1) ShowResultBox();
+
+  SelectHolds();
+  if (LastKey == kEsc) {
+    CommandKey = "Q";
+    return;
+  }
+  DrawReplacements();
+  ShowResult = true;
+  EvaluateHand();
+  SetResultText();
+  PayOut();
+}
+
+[[noreturn]] void ShutDownGame() {
+  FreePointerSave();
+  ReleaseCardImages();
+}
+
+}  // namespace
+
+void MainSequence() {
+  try {
+    StartUp();
+    do {
+      BetPrompt();
+      if (CommandKey == "Q") break;
+      PlayRound();
+    } while (!(CommandKey == "Q"));
+    ShutDownGame();
+  } catch (...) {
+    // Every end, the game's own included, leaves through here: whatever the
+    // game's way out has not given back yet goes back to the heap now.
+    ReleaseWhatIsHeld();
+    throw;
+  }
+}
+
+}  // namespace dealwise

@@ -1,0 +1,174 @@
+// Running the real dealwise program headless in its own process, in a fresh
+// folder that holds the card deck, and reading back what it leaves: the exit
+// status, the game state, the trace and the screen.
+#pragma once
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/read_png.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace dealwise::test {
+
+// One speaker or delay event of the trace.
+struct TraceEvent {
+  uint64_t ms = 0;
+  std::string what;  // "sound", "nosound" or "delay"
+  int value = 0;     // the pitch or the length
+};
+
+// The screen as palette indices, found back from the picture's colours.
+struct Snapshot {
+  std::vector<int> index;  // 640 x 350, -1 where a colour is not of the palette
+  int At(int x, int y) const { return index[static_cast<size_t>(y * 640 + x)]; }
+};
+
+struct GameResult {
+  int status = -1;
+  std::string stderr_text;
+  std::map<std::string, std::string> state;
+  std::vector<TraceEvent> trace;
+  std::optional<Snapshot> screen;
+
+  // A state value; the test fails when the program did not report it.
+  std::string Get(const std::string& name) const {
+    const auto it = state.find(name);
+    EXPECT_NE(it, state.end()) << "no " << name << " in the state file";
+    return it == state.end() ? "" : it->second;
+  }
+  int Int(const std::string& name) const { return std::stoi(Get(name)); }
+  // A comma-separated array such as DealOrder, numbered from 1 like the game's.
+  std::vector<int> Array(const std::string& name) const {
+    std::vector<int> items{0};
+    std::stringstream in(Get(name));
+    for (std::string item; std::getline(in, item, ',');) items.push_back(std::stoi(item));
+    return items;
+  }
+  // How often the trace holds this event.
+  int Count(const std::string& what, int value) const {
+    int n = 0;
+    for (const TraceEvent& e : trace) n += e.what == what && e.value == value;
+    return n;
+  }
+};
+
+struct GameSetup {
+  std::vector<std::string> letters = {};  // the command line
+  bool mouse = false;
+  bool with_deck = true;
+};
+
+inline std::vector<TraceEvent> ParseTrace(const std::string& text) {
+  std::vector<TraceEvent> events;
+  std::stringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    std::stringstream fields(line);
+    TraceEvent e;
+    fields >> e.ms >> e.what;
+    fields >> e.value;
+    events.push_back(e);
+  }
+  return events;
+}
+
+inline Snapshot ToSnapshot(const RgbPicture& picture) {
+  static constexpr uint8_t kPalette[16][3] = {
+      {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+      {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+      {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+      {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF}};
+  Snapshot shot;
+  shot.index.assign(static_cast<size_t>(picture.width * picture.height), -1);
+  for (size_t i = 0; i < shot.index.size(); ++i) {
+    const uint8_t* rgb = &picture.rgb[i * 3];
+    for (int c = 0; c < 16; ++c) {
+      if (rgb[0] == kPalette[c][0] && rgb[1] == kPalette[c][1] && rgb[2] == kPalette[c][2]) {
+        shot.index[i] = c;
+        break;
+      }
+    }
+  }
+  return shot;
+}
+
+// Starts the program with the script, waits for it and collects its files.
+inline GameResult RunGame(const std::string& script, const GameSetup& setup = {}) {
+  TempDir dir;
+  if (setup.with_deck) std::filesystem::create_symlink(DEALWISE_DECK, dir.File("cardimg.dat"));
+  WriteFileBytes(dir.File("script.txt"), script);
+
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    if (std::string(*e).rfind("DEALWISE_", 0) != 0) env.emplace_back(*e);
+  }
+  env.push_back("DEALWISE_VIDEO=headless");
+  env.push_back("DEALWISE_INPUT=" + dir.File("script.txt"));
+  env.push_back("DEALWISE_STATE=" + dir.File("state.txt"));
+  env.push_back("DEALWISE_TRACE=" + dir.File("trace.txt"));
+  env.push_back("DEALWISE_SNAPSHOT=" + dir.File("shot.png"));
+  env.push_back(std::string("DEALWISE_MOUSE=") + (setup.mouse ? "1" : "0"));
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  std::string program = DEALWISE_PROGRAM;
+  std::vector<std::string> args{program};
+  args.insert(args.end(), setup.letters.begin(), setup.letters.end());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, dir.File("stderr.txt").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+
+  GameResult result;
+  EXPECT_EQ(rc, 0) << "cannot start " << program;
+  if (rc != 0) return result;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  result.stderr_text = ReadFileBytes(dir.File("stderr.txt"));
+  EXPECT_TRUE(WIFEXITED(status)) << "the program did not exit normally: " << result.stderr_text;
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+
+  std::stringstream state(ReadFileBytes(dir.File("state.txt")));
+  for (std::string line; std::getline(state, line);) {
+    const size_t eq = line.find('=');
+    if (eq != std::string::npos) result.state[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  result.trace = ParseTrace(ReadFileBytes(dir.File("trace.txt")));
+  if (const auto picture = ReadPng(dir.File("shot.png"))) result.screen = ToSnapshot(*picture);
+  return result;
+}
+
+// After every normal end the game has given back all it took from the heap,
+// by its own way out and not by the cut-off release.
+inline void ExpectCleanEnd(const GameResult& run) {
+  EXPECT_EQ(run.status, 0) << run.stderr_text;
+  EXPECT_EQ(run.Int("HeapBlocksInUse"), 0);
+  EXPECT_EQ(run.Int("CutOffReleases"), 0);
+  EXPECT_EQ(run.Int("PointerSaveHeld"), 0);
+  EXPECT_EQ(run.Int("LastCardImage"), 0);
+  EXPECT_EQ(run.Int("WindowCount"), 0);
+}
+
+}  // namespace dealwise::test
