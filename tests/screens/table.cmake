@@ -9,3 +9,4 @@ dealwise_test(table_tests
 # looked at by eye (not a test).
 add_executable(table_gallery ${CMAKE_CURRENT_LIST_DIR}/table_gallery.cpp)
 target_link_libraries(table_gallery PRIVATE dealwise_table dealwise_payout dealwise_init)
+target_include_directories(table_gallery PRIVATE ${PROJECT_SOURCE_DIR}/tests)

@@ -16,20 +16,13 @@
 #include "screens/table_layout.h"
 #include "toolkit/graphics_startup.h"
 #include "toolkit/panels.h"
+#include "support/save_screen.h"
 
 namespace {
 
 using namespace dealwise;
 
-bool Save(const std::string& path) {
-  std::string error;
-  if (!platform::WriteScreenPng(path, &error)) {
-    std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
-    return false;
-  }
-  std::printf("wrote %s\n", path.c_str());
-  return true;
-}
+bool Save(const std::string& path) { return test::SaveScreen(path); }
 
 // A round as the game plays it: a bet counted up, the column for it, a
 // result and its payout.

@@ -10,6 +10,7 @@
 #include "toolkit/graphics_startup.h"
 #include "toolkit/panels.h"
 #include "toolkit/window_stack.h"
+#include "support/save_screen.h"
 
 namespace {
 
@@ -33,15 +34,7 @@ void DrawPieces() {
   DrawBanner(438, 310, "Computer Video Poker");
 }
 
-bool Save(const std::string& path) {
-  std::string error;
-  if (!platform::WriteScreenPng(path, &error)) {
-    std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
-    return false;
-  }
-  std::printf("wrote %s\n", path.c_str());
-  return true;
-}
+bool Save(const std::string& path) { return test::SaveScreen(path); }
 
 // The alert waits for a key the empty script never gives, so the run stops
 // with the box on the screen.
