@@ -30,7 +30,7 @@ using std::chrono::milliseconds;
 // How long a key poll waits for an event when nothing is queued. Any event
 // ends the wait at once, so this only sets how often an idle polling loop
 // wakes: each wake-up costs a round trip to the display server.
-constexpr int kPollWaitMs = 10;
+constexpr int kPollWaitMs = 30;
 // How long a blocking key read waits between looks at the screen.
 constexpr int kKeyWaitMs = 100;
 // The last stretch of a delay is slept on the steady clock alone, which is

@@ -6,6 +6,7 @@
 
 #include "platform/graph/palette.h"
 #include "platform/window/video_drivers.h"
+#include "platform/window/x11_errors.h"
 
 namespace dealwise::platform {
 
@@ -27,6 +28,7 @@ Size UsableDesktop() {
 // The video subsystem on the first driver that shows a picture, or on the
 // one the environment names; nothing when none starts.
 std::unique_ptr<SdlSubsystem> StartVideo() {
+  TolerateLateWakeUps();
   std::vector<std::string> available;
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) available.emplace_back(SDL_GetVideoDriver(i));
   for (const std::string& driver : VideoDriversToTry(std::getenv("SDL_VIDEODRIVER"), available)) {

@@ -1,0 +1,85 @@
+// The game played in its real window on a virtual display: started as a
+// player would start it, driven with real key presses and mouse clicks
+// (xdotool), watched through screenshots (import).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "e2e/desktop.h"
+#include "e2e/screen_frame.h"
+#include "sound/child_process.h"
+#include "support/temp_dir.h"
+
+namespace dealwise::e2e {
+
+// How long a step may take before the test gives up on it. Generous, since
+// the sanitizer build runs beside every other test.
+inline constexpr milliseconds kStepLimit{10000};
+
+using FrameCheck = std::function<bool(const Frame&)>;
+
+class GameWindow {
+ public:
+  // Starts the game and waits for its window; check with Started().
+  explicit GameWindow(const Desktop& desktop);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  bool Started() const { return !window_id_.empty(); }
+
+  Frame Shot();
+  // Screenshots until check holds; after limit the test fails, naming what,
+  // and the last screenshot is kept beside the test as <test>-<what>.png.
+  std::optional<Frame> WaitFor(const std::string& what, const FrameCheck& check,
+                               milliseconds limit = kStepLimit);
+
+  // Key presses by X key names ("b", "2", "Return", "Escape", "Next").
+  void Keys(const std::vector<std::string>& names);
+  // Moves the desktop mouse over a screen pixel, waits until the game draws
+  // its pointer there, and clicks. False (and a test failure) when the
+  // pointer never followed.
+  bool Click(int x, int y);
+
+  Size WindowSize();
+  // Puts the window at the desktop's top left and gives it this size; false
+  // when the window did not take it.
+  bool Resize(Size size);
+  // What a player does to close the window: the window manager's close key,
+  // which sends the window its close request.
+  void RequestClose();
+
+  // The game's exit status (128 + the signal when a signal ended it), once
+  // it has ended within limit.
+  std::optional<int> WaitForExit(milliseconds limit = kStepLimit);
+  // Ends the game if it still runs, as a desktop that shuts down does (the
+  // game takes SIGTERM as a close request), and returns its exit status.
+  int Stop();
+  // What the game wrote on its standard output and error.
+  std::string Output() const;
+  // The game state it wrote at its end, as Name=value.
+  std::map<std::string, std::string> EndState() const;
+
+ private:
+  std::string ShotPath();
+  void KeepForInspection(const Frame& frame, const std::string& what) const;
+
+  const Desktop& desktop_;
+  test::TempDir dir_;
+  std::unique_ptr<test::ChildProcess> game_;
+  std::string window_id_;
+  int shot_number_ = 0;
+};
+
+// The end of a game that should have been clean: exit status 0 and no
+// report from the sanitizers.
+testing::AssertionResult EndedCleanly(const std::optional<int>& status, const std::string& output);
+
+}  // namespace dealwise::e2e

@@ -1,0 +1,152 @@
+#include "child_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace dealwise::test {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// How often a wait looks whether the program has ended.
+constexpr auto kReapPoll = milliseconds(5);
+// How long a program has to end after SIGTERM before it is killed.
+constexpr auto kTermGrace = milliseconds(3000);
+
+// The caller's environment with the given settings put over it.
+std::vector<std::string> MergedEnvironment(const std::vector<std::string>& overrides) {
+  std::map<std::string, std::string> vars;
+  auto add = [&](const std::string& entry) {
+    const size_t eq = entry.find('=');
+    if (eq == std::string::npos) return;
+    vars[entry.substr(0, eq)] = entry.substr(eq + 1);
+  };
+  for (char** e = environ; *e != nullptr; ++e) add(*e);
+  for (const std::string& entry : overrides) add(entry);
+  std::vector<std::string> merged;
+  for (const auto& [name, value] : vars) merged.push_back(name + "=" + value);
+  return merged;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& s : strings) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const LaunchSpec& spec) {
+  if (spec.argv.empty()) throw std::runtime_error("no program to start");
+  std::vector<std::string> args = spec.argv;
+  std::vector<std::string> env = MergedEnvironment(spec.env);
+  std::vector<char*> argv = Pointers(args);
+  std::vector<char*> envp = Pointers(env);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  const std::string out = spec.output_path.empty() ? "/dev/null" : spec.output_path;
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  // A descriptor opened close-on-exec survives when it is duplicated onto
+  // itself (the duplicate loses the flag).
+  if (spec.pass_fd) posix_spawn_file_actions_adddup2(&actions, *spec.pass_fd, *spec.pass_fd);
+  if (!spec.cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, spec.cwd.c_str());
+  const int rc = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    pid_ = -1;
+    throw std::runtime_error("cannot start " + spec.argv[0] + ": " + std::strerror(rc));
+  }
+}
+
+ChildProcess::~ChildProcess() {
+  if (pid_ > 0 && !status_) Stop();
+}
+
+bool ChildProcess::Reap(int options) {
+  if (status_) return true;
+  int raw = 0;
+  const pid_t got = wait4(pid_, &raw, options, &usage_);
+  if (got != pid_) return false;
+  status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  return true;
+}
+
+bool ChildProcess::Running() { return !Reap(WNOHANG); }
+
+std::optional<int> ChildProcess::Wait(milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!Reap(WNOHANG)) {
+    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(kReapPoll);
+  }
+  return status_;
+}
+
+int ChildProcess::Stop() {
+  if (!status_) {
+    kill(pid_, SIGTERM);
+    if (!Wait(kTermGrace)) {
+      kill(pid_, SIGKILL);
+      Reap(0);
+    }
+  }
+  return *status_;
+}
+
+std::optional<double> ChildProcess::CpuSeconds() const {
+  if (status_) return std::nullopt;
+  std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+  const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The fields after the program name, which is in parentheses and may hold
+  // anything; utime and stime are the 14th and 15th fields of the line.
+  const size_t close = line.rfind(')');
+  if (close == std::string::npos) return std::nullopt;
+  std::istringstream fields(line.substr(close + 2));
+  std::string field;
+  for (int i = 3; i <= 13; ++i) fields >> field;
+  long long user_ticks = 0;
+  long long system_ticks = 0;
+  if (!(fields >> user_ticks >> system_ticks)) return std::nullopt;
+  return static_cast<double>(user_ticks + system_ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+std::optional<std::string> RunTool(const LaunchSpec& spec, milliseconds timeout) {
+  char path[] = "/tmp/dealwise-tool-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) return std::nullopt;
+  close(fd);
+  LaunchSpec with_output = spec;
+  with_output.output_path = path;
+  std::optional<int> status;
+  try {
+    ChildProcess tool(with_output);
+    status = tool.Wait(timeout);
+  } catch (const std::runtime_error&) {
+  }
+  std::ifstream in(path);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  unlink(path);
+  if (status != 0) return std::nullopt;
+  return text;
+}
+
+}  // namespace dealwise::test

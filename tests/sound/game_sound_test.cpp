@@ -1,0 +1,150 @@
+// The game's cues as they reach the audio device: the window build runs on a
+// private X server with SDL's disk audio driver, which writes every sample
+// the speaker hands the device to a file, in real time. A person's key
+// presses drive it; the samples are then measured.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "child_process.h"
+#include "platform/window/speaker.h"
+#include "support/temp_dir.h"
+#include "title_watch.h"
+#include "tone_analysis.h"
+#include "virtual_display.h"
+
+namespace dealwise::test {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr int kRate = platform::Speaker::kSampleRateHz;
+constexpr SweepShape kErrorBeep{500, 5, 5, -100};
+constexpr SweepShape kDealClick{150, 10, 5, 40};
+// The disk driver's thread keeps time with a timer of its own: now and then
+// a late wake-up squeezes or stretches one step of one cue in the recording,
+// and a squeezed 100 Hz step can lose its only zero crossing. So each cue
+// sounds several times; every sounding must resemble the cue (three of its
+// steps at least roughly right) and all but one must measure as it exactly.
+// A fault in the game spoils every sounding of a cue alike.
+constexpr int kBeeps = 3;
+constexpr int kClicks = 10;  // five card backs at the start, five dealt cards
+// The sanitizer build is slow to start; these only bound a hang.
+constexpr auto kStartTimeout = milliseconds(60000);
+constexpr auto kEndTimeout = milliseconds(30000);
+
+std::string Describe(const std::vector<TonePiece>& pieces) {
+  std::string text;
+  for (const TonePiece& p : pieces) text += "\n  " + DescribePiece(p, kRate);
+  return text;
+}
+
+struct Soundings {
+  std::vector<const TonePiece*> alike;  // resembling the cue
+  int exact = 0;                        // of those, measured as the cue
+  std::string misses;                   // why the others are not
+};
+
+Soundings Find(const std::vector<TonePiece>& pieces, const SweepShape& shape) {
+  Soundings found;
+  for (const TonePiece& p : pieces) {
+    if (!SoundsAs(p, shape, kRate, nullptr, kRoughly)) continue;
+    found.alike.push_back(&p);
+    std::string why;
+    if (SoundsAs(p, shape, kRate, &why)) {
+      ++found.exact;
+    } else {
+      found.misses += "\n  " + DescribePiece(p, kRate) + ": " + why;
+    }
+  }
+  return found;
+}
+
+double Ms(double samples) { return 1000.0 * samples / kRate; }
+
+TEST(GameSound, ErrorBeepAndDealClicksReachTheAudioDevice) {
+  TempDir dir;
+  VirtualDisplay display;
+  TitleWatch watch(display.name());
+  const std::string game = DEALWISE_GAME;
+  const std::string recording = dir.File("out.raw");
+  LaunchSpec spec;
+  // S: sound on, for the clicks of the card backs and of the deal.
+  spec.argv = {game, "s"};
+  spec.env = {display.DisplayVariable(), "DEALWISE_VIDEO=window", "SDL_AUDIODRIVER=disk",
+              "SDL_DISKAUDIOFILE=" + recording,
+              // The GL driver is unloaded before the leak check and leaves
+              // blocks LeakSanitizer cannot name, so nothing could tell them
+              // from the game's own; the software renderer draws the same.
+              "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"};
+  if (const std::string supp = DEALWISE_LSAN_SUPPRESSIONS; !supp.empty()) {
+    spec.env.push_back("LSAN_OPTIONS=suppressions=" + supp);
+  }
+  spec.cwd = std::filesystem::path(game).parent_path().string();  // cardimg.dat is there
+  spec.output_path = dir.File("game.log");
+  ChildProcess run(spec);
+  auto log = [&] { return "\ngame output:\n" + ReadFileBytes(spec.output_path); };
+
+  ASSERT_TRUE(WaitForTitleScreen(watch, run, std::chrono::steady_clock::now(), kStartTimeout))
+      << "the title screen did not appear" << log();
+  const std::optional<std::string> window = display.WaitForWindow("Dealwise", kStartTimeout);
+  ASSERT_TRUE(window) << "xdotool cannot find the game's window" << log();
+  // The keyboard buffer keeps keys typed ahead, so each key is handled by
+  // the screen it is meant for however slow the build; the pauses keep the
+  // sounds apart as a player's would.
+  for (int i = 0; i < kBeeps; ++i) {
+    ASSERT_TRUE(display.TypeKeys(*window, {"space"}));  // not a title-screen key: the error beep
+    std::this_thread::sleep_for(milliseconds(300));
+  }
+  ASSERT_TRUE(display.TypeKeys(*window, {"b"}));  // the table: five card backs, five clicks
+  std::this_thread::sleep_for(milliseconds(1500));
+  ASSERT_TRUE(display.TypeKeys(*window, {"1"}));  // a bet of one: the count tick and the deal
+  std::this_thread::sleep_for(milliseconds(1500));
+  ASSERT_TRUE(display.TypeKeys(*window, {"Escape"}));  // quit during the hold selection
+  const std::optional<int> status = run.Wait(kEndTimeout);
+  ASSERT_TRUE(status) << "the game did not end after Esc" << log();
+  ASSERT_EQ(*status, 0) << log();
+
+  const std::vector<int16_t> samples = ReadRawSamples(recording);
+  ASSERT_GT(samples.size(), static_cast<size_t>(kRate)) << "no recording at " << recording << log();
+  const std::vector<TonePiece> pieces = FindTonePieces(samples);
+  // Only worked out for a failure message: fitting every piece takes a while.
+  auto heard = [&] { return "\ntones heard:" + Describe(pieces); };
+
+  const Soundings beeps = Find(pieces, kErrorBeep);
+  ASSERT_EQ(beeps.alike.size(), static_cast<size_t>(kBeeps))
+      << "one error beep per space bar at the title screen" << heard();
+  EXPECT_GE(beeps.exact, kBeeps - 1)
+      << "the error beep: five steps of 5 ms, 500, 400, 300, 200, 100 Hz" << beeps.misses;
+  const Soundings clicks = Find(pieces, kDealClick);
+  ASSERT_EQ(clicks.alike.size(), static_cast<size_t>(kClicks))
+      << "a deal click for each card back and each dealt card" << heard();
+  EXPECT_GE(clicks.exact, kClicks - 1)
+      << "the deal click: five steps of 10 ms, 150, 190, 230, 270, 310 Hz" << clicks.misses;
+  for (const TonePiece* beep : beeps.alike)
+    std::cout << "error beep " << DescribePiece(*beep, kRate) << "\n";
+  for (const TonePiece* click : clicks.alike)
+    std::cout << "deal click " << DescribePiece(*click, kRate) << "\n";
+  EXPECT_LT(beeps.alike.back()->end.latest, clicks.alike.front()->start.earliest)
+      << "the beeps came after the table" << heard();
+
+  // Each card is followed by the deal pause: the clicks of the backs and of
+  // the deal come in two runs of five, each 75 ms after the one before.
+  for (int run_start : {0, 5}) {
+    for (int i = run_start + 1; i < run_start + 5; ++i) {
+      const double gap_ms = Ms(clicks.alike[i]->start.earliest - clicks.alike[i - 1]->end.latest);
+      EXPECT_GT(gap_ms, 60.0) << "before click " << i + 1 << heard();
+      EXPECT_LT(gap_ms, 250.0) << "before click " << i + 1 << heard();
+    }
+  }
+  EXPECT_GT(Ms(clicks.alike[5]->start.earliest - clicks.alike[4]->end.latest), 250.0)
+      << "the deal waited for the bet" << heard();
+}
+
+}  // namespace
+}  // namespace dealwise::test

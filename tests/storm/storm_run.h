@@ -1,0 +1,36 @@
+// Running the real dealwise program headless on a storm script, in its own
+// process under a wall-clock limit, and reading back how it ended.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace dealwise::test {
+
+struct StormRun {
+  bool hung = false;    // killed at the time limit
+  bool exited = false;  // ended by exit rather than by a signal
+  int status = -1;      // the exit status, or the signal that ended it
+  std::string stderr_text;
+  std::map<std::string, std::string> state;  // the DEALWISE_STATE file
+  size_t printed_bytes = 0;                  // what reached the printer file
+
+  // A state value as a number; throws when the program did not report it.
+  int Int(const std::string& name) const;
+};
+
+struct StormSetup {
+  bool mouse = true;
+  std::vector<std::string> letters = {};  // the command line
+  // Only there to turn a hang into a failure; generous enough for a small
+  // machine running the sanitizer build.
+  std::chrono::milliseconds limit{600000};
+};
+
+// Starts the program in a fresh folder with the card deck, the script and a
+// printer file, and waits for it at most setup.limit.
+StormRun RunStorm(const std::string& script, const StormSetup& setup);
+
+}  // namespace dealwise::test
