@@ -80,16 +80,16 @@ struct Game {
 Game StartGame(const VirtualDisplay& display, const std::string& program,
                const std::string& log_path, const std::vector<std::string>& env = {}) {
   dealwise::test::TitleWatch watch(display.name());
-  LaunchSpec spec;
-  spec.argv = {program};
-  spec.env = {display.DisplayVariable(), "DEALWISE_VIDEO=window", "SDL_AUDIODRIVER=disk",
+  LaunchSpec launch;
+  launch.argv = {program};
+  launch.env = {display.DisplayVariable(), "DEALWISE_VIDEO=window", "SDL_AUDIODRIVER=disk",
               "SDL_DISKAUDIOFILE=/dev/null"};
-  spec.env.insert(spec.env.end(), env.begin(), env.end());
-  spec.cwd = std::filesystem::path(program).parent_path().string();
-  spec.output_path = log_path;
+  launch.env.insert(launch.env.end(), env.begin(), env.end());
+  launch.cwd = std::filesystem::path(program).parent_path().string();
+  launch.output_path = log_path;
   Game game;
   const Clock::time_point start = Clock::now();
-  game.process = std::make_unique<ChildProcess>(spec);
+  game.process = std::make_unique<ChildProcess>(launch);
   const std::optional<dealwise::test::TitleTimes> times =
       dealwise::test::WaitForTitleScreen(watch, *game.process, start, kGiveUp);
   if (!times) throw std::runtime_error("the game showed no title screen; see " + log_path);

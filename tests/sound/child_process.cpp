@@ -52,28 +52,28 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const LaunchSpec& spec) {
-  if (spec.argv.empty()) throw std::runtime_error("no program to start");
-  std::vector<std::string> args = spec.argv;
-  std::vector<std::string> env = MergedEnvironment(spec.env);
+ChildProcess::ChildProcess(const LaunchSpec& launch) {
+  if (launch.argv.empty()) throw std::runtime_error("no program to start");
+  std::vector<std::string> args = launch.argv;
+  std::vector<std::string> env = MergedEnvironment(launch.env);
   std::vector<char*> argv = Pointers(args);
   std::vector<char*> envp = Pointers(env);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  const std::string out = spec.output_path.empty() ? "/dev/null" : spec.output_path;
+  const std::string out = launch.output_path.empty() ? "/dev/null" : launch.output_path;
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   // A descriptor opened close-on-exec survives when it is duplicated onto
   // itself (the duplicate loses the flag).
-  if (spec.pass_fd) posix_spawn_file_actions_adddup2(&actions, *spec.pass_fd, *spec.pass_fd);
-  if (!spec.cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, spec.cwd.c_str());
+  if (launch.pass_fd) posix_spawn_file_actions_adddup2(&actions, *launch.pass_fd, *launch.pass_fd);
+  if (!launch.cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, launch.cwd.c_str());
   const int rc = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
     pid_ = -1;
-    throw std::runtime_error("cannot start " + spec.argv[0] + ": " + std::strerror(rc));
+    throw std::runtime_error("cannot start " + launch.argv[0] + ": " + std::strerror(rc));
   }
 }
 
@@ -129,12 +129,12 @@ std::optional<double> ChildProcess::CpuSeconds() const {
   return static_cast<double>(user_ticks + system_ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-std::optional<std::string> RunTool(const LaunchSpec& spec, milliseconds timeout) {
+std::optional<std::string> RunTool(const LaunchSpec& launch, milliseconds timeout) {
   char path[] = "/tmp/dealwise-tool-XXXXXX";
   const int fd = mkstemp(path);
   if (fd < 0) return std::nullopt;
   close(fd);
-  LaunchSpec with_output = spec;
+  LaunchSpec with_output = launch;
   with_output.output_path = path;
   std::optional<int> status;
   try {

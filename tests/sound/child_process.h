@@ -24,7 +24,7 @@ struct LaunchSpec {
 class ChildProcess {
  public:
   // Throws std::runtime_error when the program cannot be started.
-  explicit ChildProcess(const LaunchSpec& spec);
+  explicit ChildProcess(const LaunchSpec& launch);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -54,6 +54,6 @@ class ChildProcess {
 
 // Runs a tool to its end and returns what it printed, or nullopt when it
 // failed, could not start or ran past timeout (it is then killed).
-std::optional<std::string> RunTool(const LaunchSpec& spec, std::chrono::milliseconds timeout);
+std::optional<std::string> RunTool(const LaunchSpec& launch, std::chrono::milliseconds timeout);
 
 }  // namespace dealwise::test

@@ -73,22 +73,22 @@ TEST(GameSound, ErrorBeepAndDealClicksReachTheAudioDevice) {
   TitleWatch watch(display.name());
   const std::string game = DEALWISE_GAME;
   const std::string recording = dir.File("out.raw");
-  LaunchSpec spec;
+  LaunchSpec launch;
   // S: sound on, for the clicks of the card backs and of the deal.
-  spec.argv = {game, "s"};
-  spec.env = {display.DisplayVariable(), "DEALWISE_VIDEO=window", "SDL_AUDIODRIVER=disk",
+  launch.argv = {game, "s"};
+  launch.env = {display.DisplayVariable(), "DEALWISE_VIDEO=window", "SDL_AUDIODRIVER=disk",
               "SDL_DISKAUDIOFILE=" + recording,
               // The GL driver is unloaded before the leak check and leaves
               // blocks LeakSanitizer cannot name, so nothing could tell them
               // from the game's own; the software renderer draws the same.
               "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"};
   if (const std::string supp = DEALWISE_LSAN_SUPPRESSIONS; !supp.empty()) {
-    spec.env.push_back("LSAN_OPTIONS=suppressions=" + supp);
+    launch.env.push_back("LSAN_OPTIONS=suppressions=" + supp);
   }
-  spec.cwd = std::filesystem::path(game).parent_path().string();  // cardimg.dat is there
-  spec.output_path = dir.File("game.log");
-  ChildProcess run(spec);
-  auto log = [&] { return "\ngame output:\n" + ReadFileBytes(spec.output_path); };
+  launch.cwd = std::filesystem::path(game).parent_path().string();  // cardimg.dat is there
+  launch.output_path = dir.File("game.log");
+  ChildProcess run(launch);
+  auto log = [&] { return "\ngame output:\n" + ReadFileBytes(launch.output_path); };
 
   ASSERT_TRUE(WaitForTitleScreen(watch, run, std::chrono::steady_clock::now(), kStartTimeout))
       << "the title screen did not appear" << log();

@@ -45,12 +45,12 @@ std::optional<int> ReadDisplayNumber(int fd) {
 VirtualDisplay::VirtualDisplay() {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe for Xvfb");
-  LaunchSpec spec;
-  spec.argv = {"Xvfb",      "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+  LaunchSpec launch;
+  launch.argv = {"Xvfb",      "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
                "-nolisten", "tcp"};
-  spec.pass_fd = fds[1];
+  launch.pass_fd = fds[1];
   try {
-    server_ = std::make_unique<ChildProcess>(spec);
+    server_ = std::make_unique<ChildProcess>(launch);
   } catch (const std::runtime_error&) {
     close(fds[0]);
     close(fds[1]);
@@ -68,11 +68,11 @@ VirtualDisplay::~VirtualDisplay() = default;
 
 std::optional<std::string> VirtualDisplay::XdoTool(const std::vector<std::string>& args,
                                                    milliseconds timeout) const {
-  LaunchSpec spec;
-  spec.argv = {"xdotool"};
-  spec.argv.insert(spec.argv.end(), args.begin(), args.end());
-  spec.env = {DisplayVariable()};
-  return RunTool(spec, timeout);
+  LaunchSpec launch;
+  launch.argv = {"xdotool"};
+  launch.argv.insert(launch.argv.end(), args.begin(), args.end());
+  launch.env = {DisplayVariable()};
+  return RunTool(launch, timeout);
 }
 
 std::optional<std::string> VirtualDisplay::WaitForWindow(const std::string& title,
