@@ -3,9 +3,7 @@
 // status, the game state, the trace and the screen.
 #pragma once
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdint>
@@ -16,10 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "support/game_process.h"
 #include "support/read_png.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace dealwise::test {
 
@@ -110,51 +107,23 @@ inline GameResult RunGame(const std::string& script, const GameSetup& setup = {}
   if (setup.with_deck) std::filesystem::create_symlink(DEALWISE_DECK, dir.File("cardimg.dat"));
   WriteFileBytes(dir.File("script.txt"), script);
 
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    if (std::string(*e).rfind("DEALWISE_", 0) != 0) env.emplace_back(*e);
-  }
-  env.push_back("DEALWISE_VIDEO=headless");
-  env.push_back("DEALWISE_INPUT=" + dir.File("script.txt"));
-  env.push_back("DEALWISE_STATE=" + dir.File("state.txt"));
-  env.push_back("DEALWISE_TRACE=" + dir.File("trace.txt"));
-  env.push_back("DEALWISE_SNAPSHOT=" + dir.File("shot.png"));
-  env.push_back(std::string("DEALWISE_MOUSE=") + (setup.mouse ? "1" : "0"));
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  std::string program = DEALWISE_PROGRAM;
-  std::vector<std::string> args{program};
-  args.insert(args.end(), setup.letters.begin(), setup.letters.end());
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, dir.File("stderr.txt").c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t pid = SpawnGame(dir, DEALWISE_PROGRAM, setup.letters,
+                              {"DEALWISE_VIDEO=headless", "DEALWISE_INPUT=" + dir.File("script.txt"),
+                               "DEALWISE_STATE=" + dir.File("state.txt"),
+                               "DEALWISE_TRACE=" + dir.File("trace.txt"),
+                               "DEALWISE_SNAPSHOT=" + dir.File("shot.png"),
+                               std::string("DEALWISE_MOUSE=") + (setup.mouse ? "1" : "0")});
 
   GameResult result;
-  EXPECT_EQ(rc, 0) << "cannot start " << program;
-  if (rc != 0) return result;
+  EXPECT_GE(pid, 0) << "cannot start " << DEALWISE_PROGRAM;
+  if (pid < 0) return result;
   int status = 0;
   waitpid(pid, &status, 0);
   result.stderr_text = ReadFileBytes(dir.File("stderr.txt"));
   EXPECT_TRUE(WIFEXITED(status)) << "the program did not exit normally: " << result.stderr_text;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 
-  std::stringstream state(ReadFileBytes(dir.File("state.txt")));
-  for (std::string line; std::getline(state, line);) {
-    const size_t eq = line.find('=');
-    if (eq != std::string::npos) result.state[line.substr(0, eq)] = line.substr(eq + 1);
-  }
+  result.state = ReadStateFile(dir.File("state.txt"));
   result.trace = ParseTrace(ReadFileBytes(dir.File("trace.txt")));
   if (const auto picture = ReadPng(dir.File("shot.png"))) result.screen = ToSnapshot(*picture);
   return result;
