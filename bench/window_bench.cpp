@@ -83,7 +83,7 @@ Game StartGame(const VirtualDisplay& display, const std::string& program,
   LaunchSpec launch;
   launch.argv = {program};
   launch.env = {display.DisplayVariable(), "DEALWISE_VIDEO=window", "SDL_AUDIODRIVER=disk",
-              "SDL_DISKAUDIOFILE=/dev/null"};
+                "SDL_DISKAUDIOFILE=/dev/null"};
   launch.env.insert(launch.env.end(), env.begin(), env.end());
   launch.cwd = std::filesystem::path(program).parent_path().string();
   launch.output_path = log_path;

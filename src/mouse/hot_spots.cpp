@@ -25,19 +25,19 @@ const OneBasedArray<HotSpot, 16> CommandHotSpots = {{{
 
 // The cards' entries leave out the right-hand ten columns of cards 2 to 5.
 const OneBasedArray<HotSpot, 17> HoldHotSpots = {{{
-    {84, 114, 261, 287},    // key caps 1..5
+    {84, 114, 261, 287},  // key caps 1..5
     {194, 224, 261, 287},
     {304, 334, 261, 287},
     {414, 444, 261, 287},
     {524, 554, 261, 287},
-    {290, 350, 300, 330},   // ENTER
-    {10, 35, 62, 82},       // the bet panel's Q, still on the table
-    {74, 124, 236, 256},    // HOLD slots 1..5
+    {290, 350, 300, 330},  // ENTER
+    {10, 35, 62, 82},      // the bet panel's Q, still on the table
+    {74, 124, 236, 256},   // HOLD slots 1..5
     {184, 234, 236, 256},
     {294, 344, 236, 256},
     {404, 454, 236, 256},
     {514, 564, 236, 256},
-    {58, 138, 145, 225},    // cards 1..5
+    {58, 138, 145, 225},  // cards 1..5
     {168, 238, 145, 225},
     {278, 348, 145, 225},
     {388, 458, 145, 225},

@@ -13,12 +13,11 @@ const MouseScreen BetPromptMouse = {CommandHotSpots, 16, 4, 13, {10, 163, 36, 82
 
 const MouseScreen EditorMouse = {CommandHotSpots, 16, 14, 15, {250, 387, 310, 332, 280, 320}};
 
-const MouseScreen HoldSelectionMouse = {
-    HoldHotSpots,
-    17,
-    1,
-    17,
-    {0, platform::kScreenWidth - kPointerWidth, 0, platform::kScreenHeight - kPointerHeight, 105,
-     275}};
+const MouseScreen HoldSelectionMouse = {HoldHotSpots,
+                                        17,
+                                        1,
+                                        17,
+                                        {0, platform::kScreenWidth - kPointerWidth, 0,
+                                         platform::kScreenHeight - kPointerHeight, 105, 275}};
 
 }  // namespace dealwise

@@ -13,19 +13,19 @@ namespace dealwise::platform {
 enum class VideoKind { Window, Headless };
 
 struct Options {
-  VideoKind video = VideoKind::Window;          // DEALWISE_VIDEO=window|headless
-  std::string input_path;                       // DEALWISE_INPUT (headless)
-  std::optional<std::string> input_text;        // a script given directly (tests)
-  std::optional<bool> mouse;                    // DEALWISE_MOUSE; unset: window yes, headless no
-  std::string snapshot_path;                    // DEALWISE_SNAPSHOT
-  std::string state_path;                       // DEALWISE_STATE
-  std::string trace_path;                       // DEALWISE_TRACE
-  bool keep_trace = false;                      // keep the trace in memory (tests)
-  uint32_t heap_bytes = 450000;                 // DEALWISE_HEAP
-  uint32_t clock_start_cs = 12u * 360000u;      // DEALWISE_CLOCK, hundredths since midnight
-  int scale = 0;                                // DEALWISE_SCALE; 0 picks a size that fits
-  std::optional<std::string> printer_path;      // DEALWISE_PRINTER
-  std::vector<std::string> params;              // the command-line parameters
+  VideoKind video = VideoKind::Window;      // DEALWISE_VIDEO=window|headless
+  std::string input_path;                   // DEALWISE_INPUT (headless)
+  std::optional<std::string> input_text;    // a script given directly (tests)
+  std::optional<bool> mouse;                // DEALWISE_MOUSE; unset: window yes, headless no
+  std::string snapshot_path;                // DEALWISE_SNAPSHOT
+  std::string state_path;                   // DEALWISE_STATE
+  std::string trace_path;                   // DEALWISE_TRACE
+  bool keep_trace = false;                  // keep the trace in memory (tests)
+  uint32_t heap_bytes = 450000;             // DEALWISE_HEAP
+  uint32_t clock_start_cs = 12u * 360000u;  // DEALWISE_CLOCK, hundredths since midnight
+  int scale = 0;                            // DEALWISE_SCALE; 0 picks a size that fits
+  std::optional<std::string> printer_path;  // DEALWISE_PRINTER
+  std::vector<std::string> params;          // the command-line parameters
 };
 
 // Reads the DEALWISE_* variables; a malformed value throws std::invalid_argument

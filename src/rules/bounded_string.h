@@ -12,7 +12,8 @@ template <std::size_t Capacity>
 class BoundedString {
  public:
   BoundedString() = default;
-  BoundedString(std::string_view text) : text_(text.substr(0, Capacity)) {}  // NOLINT: implicit like the original
+  BoundedString(std::string_view text)
+      : text_(text.substr(0, Capacity)) {}  // NOLINT: implicit like the original
   BoundedString& operator=(std::string_view text) {
     text_ = std::string(text.substr(0, Capacity));
     return *this;

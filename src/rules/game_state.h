@@ -16,7 +16,7 @@ using CardCode = int16_t;
 extern int32_t Balance;
 extern int16_t BetUnits;
 extern int32_t WinUnits;
-extern int16_t HandClass;                   // 1 no win .. 10 royal flush; 0 before any hand
+extern int16_t HandClass;                    // 1 no win .. 10 royal flush; 0 before any hand
 extern OneBasedArray<int16_t, 9> Multiples;  // Multiples[k - 1] pays class k
 extern BoundedString<7> LowPairName;         // "Jacks" or "Tens"
 extern bool SoundOn;

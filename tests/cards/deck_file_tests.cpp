@@ -14,9 +14,7 @@ uint16_t Word(const char* at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(at[0]) | static_cast<uint8_t>(at[1]) << 8);
 }
 
-TEST_F(DeckFileTest, HoldsExactly53RecordsOf3570Bytes) {
-  EXPECT_EQ(DeckBytes().size(), 189210u);
-}
+TEST_F(DeckFileTest, HoldsExactly53RecordsOf3570Bytes) { EXPECT_EQ(DeckBytes().size(), 189210u); }
 
 TEST_F(DeckFileTest, EveryRecordIsAn81By81Image) {
   for (int k = 0; k < kRecords; ++k) {

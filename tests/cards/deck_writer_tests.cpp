@@ -1,11 +1,11 @@
 // Writing the deck: a run that cannot write says so and leaves no half file;
 // a run that can replaces the old file whole.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 #include "make_deck/deck_file.h"
 #include "support/temp_dir.h"

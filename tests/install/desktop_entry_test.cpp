@@ -157,10 +157,10 @@ TEST(DesktopEntryStaged, NamesTheFinalPlacesNotTheStage) {
   TempDir dir;
   const fs::path stage = dir.path() / "stage";
   const std::string prefix = "/opt/dealwise-staged";
-  const int status = RunShell("DESTDIR=" + ShellQuote(stage.string()) + " " +
-                              ShellQuote(DEALWISE_CMAKE) + " --install " +
-                              ShellQuote(DEALWISE_BUILD_DIR) + " --prefix " + prefix + " > " +
-                              ShellQuote(dir.File("install.log")) + " 2>&1");
+  const int status =
+      RunShell("DESTDIR=" + ShellQuote(stage.string()) + " " + ShellQuote(DEALWISE_CMAKE) +
+               " --install " + ShellQuote(DEALWISE_BUILD_DIR) + " --prefix " + prefix + " > " +
+               ShellQuote(dir.File("install.log")) + " 2>&1");
   ASSERT_EQ(status, 0) << ReadFileBytes(dir.File("install.log"));
   ASSERT_FALSE(fs::exists(prefix)) << "the install ignored DESTDIR";
 

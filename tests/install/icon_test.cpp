@@ -115,12 +115,10 @@ TEST_P(IconTest, ShowsTheMarkOnATransparentSquare) {
   for (int i = 0; i < size * size; ++i) yellow += IsColour(&icon->rgba[i * 4], 255, 255, 85);
   EXPECT_GT(yellow, size) << "no yellow outline";
   const uint8_t* body = at(1.5, 8);
-  EXPECT_TRUE(IsColour(body, 170, 0, 0)) << int(body[0]) << "," << int(body[1]) << ","
-                                         << int(body[2]) << "," << int(body[3]);
+  EXPECT_TRUE(IsColour(body, 170, 0, 0))
+      << int(body[0]) << "," << int(body[1]) << "," << int(body[2]) << "," << int(body[3]);
   // The triangles' centres show the background.
-  const struct {
-    double a, b;
-  } holes[] = {{13.0 / 3, 13.0 / 3}, {13.0 / 3, 35.0 / 3}, {8, 8}};
+  const struct { double a, b; } holes[] = {{13.0 / 3, 13.0 / 3}, {13.0 / 3, 35.0 / 3}, {8, 8}};
   for (const auto& hole : holes) {
     EXPECT_LT(at(hole.a, hole.b)[3], 128) << "closed at " << hole.a << "," << hole.b;
   }
@@ -137,10 +135,8 @@ TEST(MakeIcon, RefusesBadSizesAndUnwritableFolders) {
     std::string args;
     int status;
   } runs[] = {
-      {ShellQuote(dir.File("ok")) + " 16", 0},
-      {ShellQuote(dir.File("ok")) + " 15", 1},
-      {ShellQuote(dir.File("ok")) + " 64x", 1},
-      {"", 1},
+      {ShellQuote(dir.File("ok")) + " 16", 0},     {ShellQuote(dir.File("ok")) + " 15", 1},
+      {ShellQuote(dir.File("ok")) + " 64x", 1},    {"", 1},
       {ShellQuote(dir.File("a-file")) + " 32", 1},
   };
   for (const auto& run : runs) {

@@ -51,10 +51,9 @@ inline std::string IconFolder(int size) {
 class InstalledTree {
  public:
   InstalledTree() : prefix_(dir_.path() / "my games $1") {
-    const std::string command = ShellQuote(DEALWISE_CMAKE) + " --install " +
-                                ShellQuote(DEALWISE_BUILD_DIR) + " --prefix " +
-                                ShellQuote(prefix_.string()) + " > " +
-                                ShellQuote(dir_.File("install.log")) + " 2>&1";
+    const std::string command =
+        ShellQuote(DEALWISE_CMAKE) + " --install " + ShellQuote(DEALWISE_BUILD_DIR) + " --prefix " +
+        ShellQuote(prefix_.string()) + " > " + ShellQuote(dir_.File("install.log")) + " 2>&1";
     status_ = RunShell(command);
   }
 

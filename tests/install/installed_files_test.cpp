@@ -18,8 +18,8 @@ class InstalledFilesTest : public ::testing::Test {
 TEST_F(InstalledFilesTest, EveryFileLandsInItsFolder) {
   ASSERT_EQ(tree.status(), 0) << tree.log();
   std::vector<fs::path> expected = {
-      tree.Bin("dealwise"),          tree.Bin("dealwise-odds"), tree.Deck(),
-      tree.DesktopEntry(),           tree.Man6("dealwise.6"),   tree.Man6("dealwise-odds.6"),
+      tree.Bin("dealwise"),  tree.Bin("dealwise-odds"), tree.Deck(),
+      tree.DesktopEntry(),   tree.Man6("dealwise.6"),   tree.Man6("dealwise-odds.6"),
       tree.Doc("README.md"),
   };
   for (int size : IconSizes()) expected.push_back(tree.Icon(size));

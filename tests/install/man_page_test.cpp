@@ -52,12 +52,12 @@ TEST_F(ManPageTest, GamePageHasItsSections) {
     EXPECT_TRUE(sections.count(name)) << "no section " << name;
   }
   for (const char* letter : {"S", "T", "G"}) {
-    EXPECT_TRUE(std::regex_search(sections["SYNOPSIS"], std::regex(std::string(R"(\[ *)") +
-                                                                   letter + R"( *\])")))
+    EXPECT_TRUE(std::regex_search(sections["SYNOPSIS"],
+                                  std::regex(std::string(R"(\[ *)") + letter + R"( *\])")))
         << "the synopsis lacks [" << letter << "]";
   }
-  for (const char* screen : {"Title screen", "Bet prompt", "Hold selection", "Help viewer",
-                             "Payoff multiple editor"}) {
+  for (const char* screen :
+       {"Title screen", "Bet prompt", "Hold selection", "Help viewer", "Payoff multiple editor"}) {
     EXPECT_NE(sections["KEYS"].find(std::string(".SS ") + screen), std::string::npos)
         << "no keys for the " << screen;
   }
@@ -77,8 +77,8 @@ TEST_F(ManPageTest, GamePageDescribesEverySetting) {
   // In the README only the rows of the settings table name settings; other
   // DEALWISE_ words there are build options.
   std::set<std::string> settings;
-  for (const std::string& row :
-       Matches(ReadFileBytes((source / "README.md").string()), std::regex("\\| `DEALWISE_[A-Z]+"))) {
+  for (const std::string& row : Matches(ReadFileBytes((source / "README.md").string()),
+                                        std::regex("\\| `DEALWISE_[A-Z]+"))) {
     settings.insert(row.substr(3));
   }
   ASSERT_FALSE(settings.empty()) << "the README's settings table was not found";

@@ -1,10 +1,11 @@
+#include "mouse/hot_spots.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <ostream>
 #include <string>
 
-#include "mouse/hot_spots.h"
 #include "mouse/mouse_screens.h"
 
 namespace dealwise {

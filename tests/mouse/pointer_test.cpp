@@ -1,3 +1,5 @@
+#include "mouse/pointer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -6,11 +8,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "mouse/pointer.h"
 #include "mouse_session.h"
-#include "screen_helpers.h"
 #include "platform/graph/graph.h"
 #include "platform/heap_budget.h"
+#include "screen_helpers.h"
 
 namespace dealwise {
 namespace {

@@ -1,3 +1,5 @@
+#include "mouse/polling_loop.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -7,11 +9,10 @@
 #include "mouse/mouse_calls.h"
 #include "mouse/place_pointer.h"
 #include "mouse/pointer.h"
-#include "mouse/polling_loop.h"
 #include "mouse_session.h"
-#include "screen_helpers.h"
 #include "platform/console.h"
 #include "platform/graph/graph.h"
+#include "screen_helpers.h"
 
 namespace dealwise {
 namespace {
@@ -96,38 +97,74 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"BetGapBeeps", BetPromptMouse, "click:38,47", {}, 1, 1},
         LoopCase{"BeepThenClickStillWorks", BetPromptMouse, "click:38,47 click:20,40", {4}, 1, 2},
         LoopCase{"TwoClicks", BetPromptMouse, "click:20,40 click:50,70", {4, 10}, 0, 2},
-        LoopCase{"PressMoveReleaseActsWhereTheButtonWentDown", BetPromptMouse,
-                 "move:20,40 press move:150,70 release", {4}, 0, 2},
-        LoopCase{"HoldingAcrossKeyCapsDoesNothingMore", BetPromptMouse,
-                 "move:20,40 press move:50,40 move:38,47 move:80,70 move:150,40 release", {4}, 0, 2},
-        LoopCase{"PressOutsideThenHoldAcrossKeyCaps", BetPromptMouse,
-                 "move:38,47 press move:50,40 move:150,40 release", {}, 1, 2},
-        LoopCase{"SecondButtonWhileFirstHeldClicksAgain", BetPromptMouse,
-                 "move:20,40 press move:150,70 press:right release:right release", {4, 13}, 0, 2},
-        LoopCase{"ReleasingOneOfTwoButtonsIsNoClick", BetPromptMouse,
-                 "move:20,40 press press:right release move:50,40 release:right", {4, 4}, 0, 2},
+        LoopCase{"PressMoveReleaseActsWhereTheButtonWentDown",
+                 BetPromptMouse,
+                 "move:20,40 press move:150,70 release",
+                 {4},
+                 0,
+                 2},
+        LoopCase{"HoldingAcrossKeyCapsDoesNothingMore",
+                 BetPromptMouse,
+                 "move:20,40 press move:50,40 move:38,47 move:80,70 move:150,40 release",
+                 {4},
+                 0,
+                 2},
+        LoopCase{"PressOutsideThenHoldAcrossKeyCaps",
+                 BetPromptMouse,
+                 "move:38,47 press move:50,40 move:150,40 release",
+                 {},
+                 1,
+                 2},
+        LoopCase{"SecondButtonWhileFirstHeldClicksAgain",
+                 BetPromptMouse,
+                 "move:20,40 press move:150,70 press:right release:right release",
+                 {4, 13},
+                 0,
+                 2},
+        LoopCase{"ReleasingOneOfTwoButtonsIsNoClick",
+                 BetPromptMouse,
+                 "move:20,40 press press:right release move:50,40 release:right",
+                 {4, 4},
+                 0,
+                 2},
         LoopCase{"TitleBorderTopLeft", TitleScreenMouse, "click:510,30", {1}, 0, 2},
         LoopCase{"TitleBorderBottomRight", TitleScreenMouse, "click:597,50", {1}, 0, 2},
         LoopCase{"TitleGapBetweenHAndQ", TitleScreenMouse, "click:520,85", {}, 1, 1},
         LoopCase{"TitleLimitsClampToBKeyCap", TitleScreenMouse, "click:0,0", {1}, 0, 2},
         LoopCase{"TitleLimitsClampBelowQuit", TitleScreenMouse, "click:520,349", {3}, 0, 2},
-        LoopCase{"HoldCard2RightColumnsBeep", HoldSelectionMouse,
-                 "click:239,180 click:248,145 click:238,225", {14}, 2, 2},
+        LoopCase{"HoldCard2RightColumnsBeep",
+                 HoldSelectionMouse,
+                 "click:239,180 click:248,145 click:238,225",
+                 {14},
+                 2,
+                 2},
         LoopCase{"HoldCard1LastColumn", HoldSelectionMouse, "click:138,180", {13}, 0, 2},
         LoopCase{"HoldEnterAndQ", HoldSelectionMouse, "click:300,310 click:20,70", {6, 7}, 0, 2},
-        LoopCase{"HelpPageDownEscPageUp", HelpWindowMouse, "click:412,96 click:412,60 click:400,30",
-                 {3, 2, 1}, 0, 2},
+        LoopCase{"HelpPageDownEscPageUp",
+                 HelpWindowMouse,
+                 "click:412,96 click:412,60 click:400,30",
+                 {3, 2, 1},
+                 0,
+                 2},
         LoopCase{"HelpBesideTheKeyCaps", HelpWindowMouse, "click:412,48", {}, 1, 1},
         LoopCase{"EditorEscAndEnter", EditorMouse, "click:260,320 click:340,320", {14, 15}, 0, 2},
         LoopCase{"EditorGapBeeps", EditorMouse, "click:310,320", {}, 1, 1},
         LoopCase{"PlacedWithThePointingHand", BetPromptMouse, "", {}, 0, 2},
         LoopCase{"OpenHandInAGap", BetPromptMouse, "move:38,40", {}, 0, 1},
         LoopCase{"OpenHandOffEveryCard", HoldSelectionMouse, "move:600,20", {}, 0, 1},
-        LoopCase{"HeldButtonStillChangesTheShape", BetPromptMouse, "move:20,40 press move:38,40",
-                 {4}, 0, 1},
+        LoopCase{"HeldButtonStillChangesTheShape",
+                 BetPromptMouse,
+                 "move:20,40 press move:38,40",
+                 {4},
+                 0,
+                 1},
         LoopCase{"OpenHandOverAnInactiveEntry", kEditorKeysOnly, "move:20,40", {}, 0, 1},
-        LoopCase{"InactiveEntryBeeps", kEditorKeysOnly, "click:20,40 click:520,40 click:260,320",
-                 {14}, 2, 2}),
+        LoopCase{"InactiveEntryBeeps",
+                 kEditorKeysOnly,
+                 "click:20,40 click:520,40 click:260,320",
+                 {14},
+                 2,
+                 2}),
     [](const ::testing::TestParamInfo<LoopCase>& info) { return info.param.name; });
 
 TEST(PollMouse, ABeepNeverEndsTheWait) {
@@ -254,8 +291,8 @@ TEST(PollMouse, ButtonHeldIntoTheNextScreenIsNoNewPress) {
   // lies on its Esc key cap. The same press, still held while the mouse moves
   // on, must not also press Esc there; the next press does.
   std::vector<int16_t> editor_clicks;
-  const auto result = RunMouseSession(
-      "move:80,70 press move:260,322 move:262,322 release click:340,320 Esc", [&] {
+  const auto result =
+      RunMouseSession("move:80,70 press move:260,322 move:262,322 release click:340,320 Esc", [&] {
         MouseReset();
         FillScreen(kBackground);
         PointerSaveGuard save;
@@ -277,7 +314,8 @@ TEST(PollMouse, ButtonHeldIntoTheNextScreenIsNoNewPress) {
 TEST(MouseReset, AnswersMinusOneOnlyWithADriver) {
   for (const bool mouse : {true, false}) {
     int16_t status = 1;
-    const auto result = RunMouseSession("", [&] { status = MouseReset(); }, mouse);
+    const auto result = RunMouseSession(
+        "", [&] { status = MouseReset(); }, mouse);
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(status, mouse ? -1 : 0) << "mouse " << mouse;
   }

@@ -107,12 +107,12 @@ inline GameResult RunGame(const std::string& script, const GameSetup& setup = {}
   if (setup.with_deck) std::filesystem::create_symlink(DEALWISE_DECK, dir.File("cardimg.dat"));
   WriteFileBytes(dir.File("script.txt"), script);
 
-  const pid_t pid = SpawnGame(dir, DEALWISE_PROGRAM, setup.letters,
-                              {"DEALWISE_VIDEO=headless", "DEALWISE_INPUT=" + dir.File("script.txt"),
-                               "DEALWISE_STATE=" + dir.File("state.txt"),
-                               "DEALWISE_TRACE=" + dir.File("trace.txt"),
-                               "DEALWISE_SNAPSHOT=" + dir.File("shot.png"),
-                               std::string("DEALWISE_MOUSE=") + (setup.mouse ? "1" : "0")});
+  const pid_t pid = SpawnGame(
+      dir, DEALWISE_PROGRAM, setup.letters,
+      {"DEALWISE_VIDEO=headless", "DEALWISE_INPUT=" + dir.File("script.txt"),
+       "DEALWISE_STATE=" + dir.File("state.txt"), "DEALWISE_TRACE=" + dir.File("trace.txt"),
+       "DEALWISE_SNAPSHOT=" + dir.File("shot.png"),
+       std::string("DEALWISE_MOUSE=") + (setup.mouse ? "1" : "0")});
 
   GameResult result;
   EXPECT_GE(pid, 0) << "cannot start " << DEALWISE_PROGRAM;

@@ -102,7 +102,9 @@ struct SelectionCase {
   const char* held;
   const char* sounds;
 };
-void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name << " \"" << c.script << '"'; }
+void PrintTo(const SelectionCase& c, std::ostream* os) {
+  *os << c.name << " \"" << c.script << '"';
+}
 
 std::string CaseName(const ::testing::TestParamInfo<SelectionCase>& info) {
   return info.param.name;
@@ -161,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                       true, true, 13, "00000", "bbb"},
         SelectionCase{"GapBetweenSlotAndKeyCapBeeps", "click:100,258 Enter", true, true, 13,
                       "00000", "b"},
-        SelectionCase{"BeepThenCardStillWorks", "click:240,180 click:170,180 Enter", true, true,
-                      13, "01000", "bc"},
+        SelectionCase{"BeepThenCardStillWorks", "click:240,180 click:170,180 Enter", true, true, 13,
+                      "01000", "bc"},
         SelectionCase{"BeepWithSoundOff", "click:240,180 click:170,180 Enter", true, false, 13,
                       "01000", "b"},
         // The pointer starts on key cap 1.
@@ -215,8 +217,7 @@ TEST(SelectHolds, AButtonStillHeldFromTheBetIsNoPress) {
   std::string held;
   const auto result = RunMouseSession(
       // The first read of the selection still finds the button down.
-      "press move:105,275 release Enter",
-      [&] {
+      "press move:105,275 release Enter", [&] {
         EnterTable();
         MousePresent = MouseReset() == -1;
         SoundOn = true;
@@ -357,28 +358,46 @@ struct Sample {
 // Points of the controls of place 1 (repeated 110 pixels apart for the
 // others), of the ENTER key cap and of the instruction box.
 const std::vector<Sample> kPlaceSamples = {
-    {75, 237, DarkGray, "slot top bevel"},      {76, 246, DarkGray, "slot left bevel"},
-    {123, 250, White, "slot right bevel"},      {100, 255, White, "slot bottom bevel"},
-    {80, 242, Black, "slot face"},              {73, 236, kFelt, "left of the slot"},
-    {125, 256, kFelt, "right of the slot"},     {82, 259, Black, "backing corner"},
-    {116, 288, Black, "backing far corner"},    {83, 270, Black, "backing left of key cap"},
-    {100, 287, Black, "backing below key cap"}, {86, 262, White, "key cap top bevel"},
-    {85, 280, White, "key cap left bevel"},     {100, 285, DarkGray, "key cap bottom bevel"},
-    {113, 270, DarkGray, "key cap right bevel"}, {90, 267, LightGray, "key cap face"},
-    {81, 258, kFelt, "between slot and backing"}, {117, 289, kFelt, "past the backing"},
+    {75, 237, DarkGray, "slot top bevel"},
+    {76, 246, DarkGray, "slot left bevel"},
+    {123, 250, White, "slot right bevel"},
+    {100, 255, White, "slot bottom bevel"},
+    {80, 242, Black, "slot face"},
+    {73, 236, kFelt, "left of the slot"},
+    {125, 256, kFelt, "right of the slot"},
+    {82, 259, Black, "backing corner"},
+    {116, 288, Black, "backing far corner"},
+    {83, 270, Black, "backing left of key cap"},
+    {100, 287, Black, "backing below key cap"},
+    {86, 262, White, "key cap top bevel"},
+    {85, 280, White, "key cap left bevel"},
+    {100, 285, DarkGray, "key cap bottom bevel"},
+    {113, 270, DarkGray, "key cap right bevel"},
+    {90, 267, LightGray, "key cap face"},
+    {81, 258, kFelt, "between slot and backing"},
+    {117, 289, kFelt, "past the backing"},
     // The innermost bevel columns, which a narrower bevel would give to the face.
-    {78, 246, DarkGray, "slot left bevel inside"},  {120, 246, White, "slot right bevel inside"},
-    {88, 274, White, "key cap left bevel inside"}, {110, 274, DarkGray, "key cap right bevel inside"},
+    {78, 246, DarkGray, "slot left bevel inside"},
+    {120, 246, White, "slot right bevel inside"},
+    {88, 274, White, "key cap left bevel inside"},
+    {110, 274, DarkGray, "key cap right bevel inside"},
 };
 const std::vector<Sample> kEnterAndBoxSamples = {
-    {287, 298, Black, "ENTER backing corner"},  {351, 332, Black, "ENTER backing far corner"},
-    {290, 301, White, "ENTER key cap top bevel"}, {340, 329, DarkGray, "ENTER bottom bevel"},
-    {296, 306, LightGray, "ENTER face"},        {286, 310, kFelt, "left of the ENTER backing"},
-    {220, 10, DarkGray, "box top bevel"},       {418, 88, White, "box bottom right bevel"},
-    {225, 15, Black, "box face"},               {218, 50, kFelt, "left of the box"},
+    {287, 298, Black, "ENTER backing corner"},
+    {351, 332, Black, "ENTER backing far corner"},
+    {290, 301, White, "ENTER key cap top bevel"},
+    {340, 329, DarkGray, "ENTER bottom bevel"},
+    {296, 306, LightGray, "ENTER face"},
+    {286, 310, kFelt, "left of the ENTER backing"},
+    {220, 10, DarkGray, "box top bevel"},
+    {418, 88, White, "box bottom right bevel"},
+    {225, 15, Black, "box face"},
+    {218, 50, kFelt, "left of the box"},
     {420, 50, kFelt, "right of the box"},
-    {293, 315, White, "ENTER left bevel inside"}, {345, 315, DarkGray, "ENTER right bevel inside"},
-    {223, 50, DarkGray, "box left bevel inside"},  {415, 50, White, "box right bevel inside"},
+    {293, 315, White, "ENTER left bevel inside"},
+    {345, 315, DarkGray, "ENTER right bevel inside"},
+    {223, 50, DarkGray, "box left bevel inside"},
+    {415, 50, White, "box right bevel inside"},
 };
 
 TEST(SelectHolds, DrawsTheControls) {
@@ -411,14 +430,13 @@ TEST(SelectHolds, TextsOnTheControls) {
             KernelDrawn(enter_face, LightGray, Black, {{300, 316, "ENTER"}}));
   // The row of y = 70 stays empty.
   const Area box_face = {224, 14, 414, 84};
-  EXPECT_EQ(PixelsIn(screen, box_face),
-            KernelDrawn(box_face, Black, White,
-                        {{226, 20, "Select card(s) to HOLD"},
-                         {226, 30, "(if any) with indicated"},
-                         {226, 40, "keys. Keys are toggles-"},
-                         {226, 50, "just press again if you"},
-                         {226, 60, "you make a mistake. "},
-                         {226, 80, "Press ENTER when ready. "}}));
+  EXPECT_EQ(PixelsIn(screen, box_face), KernelDrawn(box_face, Black, White,
+                                                    {{226, 20, "Select card(s) to HOLD"},
+                                                     {226, 30, "(if any) with indicated"},
+                                                     {226, 40, "keys. Keys are toggles-"},
+                                                     {226, 50, "just press again if you"},
+                                                     {226, 60, "you make a mistake. "},
+                                                     {226, 80, "Press ENTER when ready. "}}));
 }
 
 TEST(SelectHolds, LeavesWhiteSetAfterAToggle) {

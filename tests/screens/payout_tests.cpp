@@ -132,11 +132,27 @@ INSTANTIATE_TEST_SUITE_P(
         PayCase{"jacks_win_the_bet_back", 1, 2, {}, -1, 1, 0, true, "EVEN", White},
         PayCase{"royal_bet_5", 5, 10, {}, -5, 500, 495, true, "AHEAD BY 495 UNITS", LightGreen},
         PayCase{"multiple_0", 5, 2, {{1, 0}}, -5, 0, -5, true, "BEHIND BY 5 UNITS", LightRed},
-        PayCase{"royal_9999_bet_5", 5, 10, {{9, 9999}}, -5, 49995, 49990, true,
-                "AHEAD BY 49990 UNITS", LightGreen},
+        PayCase{"royal_9999_bet_5",
+                5,
+                10,
+                {{9, 9999}},
+                -5,
+                49995,
+                49990,
+                true,
+                "AHEAD BY 49990 UNITS",
+                LightGreen},
         // The balance stops at its top instead of turning negative.
-        PayCase{"balance_at_its_top", 5, 9, {{8, 9999}}, INT32_MAX - 10, 49995, INT32_MAX, true,
-                "AHEAD BY 2147483647 UNITS", LightGreen},
+        PayCase{"balance_at_its_top",
+                5,
+                9,
+                {{8, 9999}},
+                INT32_MAX - 10,
+                49995,
+                INT32_MAX,
+                true,
+                "AHEAD BY 2147483647 UNITS",
+                LightGreen},
         // No hand evaluated: nothing to pay and no box.
         PayCase{"no_hand", 5, 0, {}, 7, 0, 7, false, "AHEAD BY 7 UNITS", LightGreen}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -148,9 +164,9 @@ TEST_F(TableTest, WinCountTicksWithSound) {
                   BetUnits = 2;
                   HandClass = 3;
                   PayOut();
-                  const std::vector<TraceStep> step = {{"delay", 40},   {"sound", 700},
-                                                       {"delay", 10},   {"sound", 1400},
-                                                       {"delay", 10},   {"nosound", 0}};
+                  const std::vector<TraceStep> step = {{"delay", 40}, {"sound", 700},
+                                                       {"delay", 10}, {"sound", 1400},
+                                                       {"delay", 10}, {"nosound", 0}};
                   std::vector<TraceStep> want;
                   for (int i = 0; i < 4; ++i) want.insert(want.end(), step.begin(), step.end());
                   EXPECT_EQ(TraceSteps(), want);

@@ -14,9 +14,9 @@
 #include "rules/payout.h"
 #include "screens/status_boxes.h"
 #include "screens/table_layout.h"
+#include "support/save_screen.h"
 #include "toolkit/graphics_startup.h"
 #include "toolkit/panels.h"
-#include "support/save_screen.h"
 
 namespace {
 

@@ -23,8 +23,8 @@ const std::vector<std::string> kDefaultLabels = {
 std::vector<TextAt> LabelTexts(int x, const std::string& first_label) {
   std::vector<TextAt> texts;
   for (int k = 2; k <= 10; ++k)
-    texts.push_back({k == 2 ? first_label : kDefaultLabels[static_cast<std::size_t>(k - 2)], x,
-                     9 * k + 11});
+    texts.push_back(
+        {k == 2 ? first_label : kDefaultLabels[static_cast<std::size_t>(k - 2)], x, 9 * k + 11});
   return texts;
 }
 
@@ -112,7 +112,9 @@ struct LabelCase {
   int heading_x;
   std::string low_pair, first_label;
 };
-void PrintTo(const LabelCase& c, std::ostream* out) { *out << "labels at " << c.x << ", " << c.low_pair; }
+void PrintTo(const LabelCase& c, std::ostream* out) {
+  *out << "labels at " << c.x << ", " << c.low_pair;
+}
 
 class PayoffLabels : public TableTest, public ::testing::WithParamInterface<LabelCase> {};
 
@@ -315,45 +317,44 @@ class CountUpSteps : public TableTest, public ::testing::WithParamInterface<Coun
 // to the count, each but the last written again in the face colour.
 TEST_P(CountUpSteps, ShowsEachNumberAndLeavesTheLast) {
   const CountCase c = GetParam();
-  ASSERT_EQ(RunOnTable([&] {
-              ClearTo(LightGray);
-              SoundOn = c.sound;
-              // The other count is set apart, so a mix-up shows.
-              BetUnits = c.kind == 1 ? c.count : static_cast<int16_t>(c.count + 1);
-              WinUnits = c.kind == 1 ? c.count + 2 : c.count;
-              SetTextJustify(c.horiz, CenterText);
-              CountUp(c.kind);
-              SetTextJustify(LeftText, CenterText);
+  ASSERT_EQ(
+      RunOnTable([&] {
+        ClearTo(LightGray);
+        SoundOn = c.sound;
+        // The other count is set apart, so a mix-up shows.
+        BetUnits = c.kind == 1 ? c.count : static_cast<int16_t>(c.count + 1);
+        WinUnits = c.kind == 1 ? c.count + 2 : c.count;
+        SetTextJustify(c.horiz, CenterText);
+        CountUp(c.kind);
+        SetTextJustify(LeftText, CenterText);
 
-              const Box area{c.x - 48, c.y - 8, c.x + 48, c.y + 8};
-              const PixelSet shown = PixelsOf(c.colour, area);
-              const PixelSet erased = PixelsOf(c.face, area);
-              const std::size_t gray = PixelsOf(LightGray, area).size();
-              const int steps = c.kind == 1 || c.kind == 2 ? c.count : 0;
+        const Box area{c.x - 48, c.y - 8, c.x + 48, c.y + 8};
+        const PixelSet shown = PixelsOf(c.colour, area);
+        const PixelSet erased = PixelsOf(c.face, area);
+        const std::size_t gray = PixelsOf(LightGray, area).size();
+        const int steps = c.kind == 1 || c.kind == 2 ? c.count : 0;
 
-              std::vector<TextAt> last, earlier;
-              if (steps >= 1) last.push_back({std::to_string(steps), c.x, c.y, c.horiz});
-              for (int i = 1; i < steps; ++i)
-                earlier.push_back({std::to_string(i), c.x, c.y, c.horiz});
-              const PixelSet want_shown = TextPixels(last, area);
-              PixelSet want_erased = TextPixels(earlier, area);
-              for (const auto& p : want_shown) want_erased.erase(p);
-              EXPECT_EQ(shown, want_shown);
-              EXPECT_EQ(erased, want_erased);
-              EXPECT_EQ(gray + shown.size() + erased.size(),
-                        static_cast<std::size_t>(97 * 17));
+        std::vector<TextAt> last, earlier;
+        if (steps >= 1) last.push_back({std::to_string(steps), c.x, c.y, c.horiz});
+        for (int i = 1; i < steps; ++i) earlier.push_back({std::to_string(i), c.x, c.y, c.horiz});
+        const PixelSet want_shown = TextPixels(last, area);
+        PixelSet want_erased = TextPixels(earlier, area);
+        for (const auto& p : want_shown) want_erased.erase(p);
+        EXPECT_EQ(shown, want_shown);
+        EXPECT_EQ(erased, want_erased);
+        EXPECT_EQ(gray + shown.size() + erased.size(), static_cast<std::size_t>(97 * 17));
 
-              std::vector<TraceStep> want;
-              for (int i = 0; i < steps; ++i) {
-                want.emplace_back("delay", 40);
-                if (!c.sound) continue;
-                for (TraceStep s : std::vector<TraceStep>{
-                         {"sound", 700}, {"delay", 10}, {"sound", 1400}, {"delay", 10}, {"nosound", 0}})
-                  want.push_back(s);
-              }
-              EXPECT_EQ(TraceSteps(), want);
-            }),
-            0);
+        std::vector<TraceStep> want;
+        for (int i = 0; i < steps; ++i) {
+          want.emplace_back("delay", 40);
+          if (!c.sound) continue;
+          for (TraceStep s : std::vector<TraceStep>{
+                   {"sound", 700}, {"delay", 10}, {"sound", 1400}, {"delay", 10}, {"nosound", 0}})
+            want.push_back(s);
+        }
+        EXPECT_EQ(TraceSteps(), want);
+      }),
+      0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -77,11 +77,11 @@ TEST(GameSound, ErrorBeepAndDealClicksReachTheAudioDevice) {
   // S: sound on, for the clicks of the card backs and of the deal.
   launch.argv = {game, "s"};
   launch.env = {display.DisplayVariable(), "DEALWISE_VIDEO=window", "SDL_AUDIODRIVER=disk",
-              "SDL_DISKAUDIOFILE=" + recording,
-              // The GL driver is unloaded before the leak check and leaves
-              // blocks LeakSanitizer cannot name, so nothing could tell them
-              // from the game's own; the software renderer draws the same.
-              "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"};
+                "SDL_DISKAUDIOFILE=" + recording,
+                // The GL driver is unloaded before the leak check and leaves
+                // blocks LeakSanitizer cannot name, so nothing could tell them
+                // from the game's own; the software renderer draws the same.
+                "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"};
   if (const std::string supp = DEALWISE_LSAN_SUPPRESSIONS; !supp.empty()) {
     launch.env.push_back("LSAN_OPTIONS=suppressions=" + supp);
   }

@@ -47,7 +47,7 @@ VirtualDisplay::VirtualDisplay() {
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe for Xvfb");
   LaunchSpec launch;
   launch.argv = {"Xvfb",      "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-               "-nolisten", "tcp"};
+                 "-nolisten", "tcp"};
   launch.pass_fd = fds[1];
   try {
     server_ = std::make_unique<ChildProcess>(launch);

@@ -18,12 +18,13 @@ namespace {
 constexpr std::chrono::milliseconds kPollStep{10};
 
 pid_t StartGame(const TempDir& dir, const StormSetup& setup) {
-  const pid_t pid = SpawnGame(dir, DEALWISE_PROGRAM, setup.letters,
-                              {"DEALWISE_VIDEO=headless", "DEALWISE_INPUT=" + dir.File("script.txt"),
-                               "DEALWISE_STATE=" + dir.File("state.txt"),
-                               // F5 in the help window prints; it must not reach the machine's spooler.
-                               "DEALWISE_PRINTER=" + dir.File("printer.txt"),
-                               std::string("DEALWISE_MOUSE=") + (setup.mouse ? "1" : "0")});
+  const pid_t pid =
+      SpawnGame(dir, DEALWISE_PROGRAM, setup.letters,
+                {"DEALWISE_VIDEO=headless", "DEALWISE_INPUT=" + dir.File("script.txt"),
+                 "DEALWISE_STATE=" + dir.File("state.txt"),
+                 // F5 in the help window prints; it must not reach the machine's spooler.
+                 "DEALWISE_PRINTER=" + dir.File("printer.txt"),
+                 std::string("DEALWISE_MOUSE=") + (setup.mouse ? "1" : "0")});
   if (pid < 0) throw std::runtime_error(std::string("cannot start ") + DEALWISE_PROGRAM);
   return pid;
 }

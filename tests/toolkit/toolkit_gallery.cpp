@@ -7,10 +7,10 @@
 #include "platform/graph/screen_png.h"
 #include "platform/options.h"
 #include "platform/session.h"
+#include "support/save_screen.h"
 #include "toolkit/graphics_startup.h"
 #include "toolkit/panels.h"
 #include "toolkit/window_stack.h"
-#include "support/save_screen.h"
 
 namespace {
 

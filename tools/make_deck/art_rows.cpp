@@ -38,9 +38,8 @@ Box ArtBox(int x, int y, ArtRows rows) {
 }
 
 void PaintMask(int x, int y, ArtRows rows, uint16_t colour, Turn turn) {
-  ForEachLetter(x, y, rows, turn, [colour](int px, int py, char) {
-    PutPixel(ScreenX(px), ScreenY(py), colour);
-  });
+  ForEachLetter(x, y, rows, turn,
+                [colour](int px, int py, char) { PutPixel(ScreenX(px), ScreenY(py), colour); });
 }
 
 void PaintArt(int x, int y, ArtRows rows, Turn turn) {

@@ -20,12 +20,7 @@ constexpr int kFieldRight = kCardLast - kFieldLeft, kFieldBottom = kCardLast - k
 // a white point where four meet. 8 x 6 pixels, so that the diamonds look
 // square on tall pixels.
 constexpr std::array<std::string_view, 6> kLatticeTile = {
-    "wBBBBBBB",
-    "bbBBBBBb",
-    "bbbBBBbb",
-    "bbbbwbbb",
-    "bbbBBBbb",
-    "bbBBBBBb",
+    "wBBBBBBB", "bbBBBBBb", "bbbBBBbb", "bbbbwbbb", "bbbBBBbb", "bbBBBBBb",
 };
 // The tile is laid so that one of its white points falls on the card's centre.
 constexpr int kTileOriginX = kCardSize / 2 % 8, kTileOriginY = kCardSize / 2 % 6;

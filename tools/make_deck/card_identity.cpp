@@ -14,8 +14,6 @@ CardFace FaceOf(int16_t code) {
   return {static_cast<Suit>(suit_number - 3), rank};
 }
 
-uint16_t InkOf(Suit suit) {
-  return suit == Suit::Hearts || suit == Suit::Diamonds ? Red : Black;
-}
+uint16_t InkOf(Suit suit) { return suit == Suit::Hearts || suit == Suit::Diamonds ? Red : Black; }
 
 }  // namespace dealwise::deck

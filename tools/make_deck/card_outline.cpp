@@ -16,13 +16,23 @@ struct Point {
 // The edge, clockwise from the top-left; the corners round off over two
 // columns and one row, which looks like a small even curve on tall pixels.
 constexpr std::array<Point, 17> kEdge = {{
-    {3, 0}, {kCardLast - 3, 0}, {kCardLast - 2, 1}, {kCardLast - 1, 1},  // top, top-right
-    {kCardLast, 2}, {kCardLast, kCardLast - 2},                          // right
-    {kCardLast - 1, kCardLast - 1}, {kCardLast - 2, kCardLast - 1},      // bottom-right
-    {kCardLast - 3, kCardLast}, {3, kCardLast},                          // bottom
-    {2, kCardLast - 1}, {1, kCardLast - 1},                              // bottom-left
-    {0, kCardLast - 2}, {0, 2},                                          // left
-    {1, 1}, {2, 1}, {3, 0},                                              // top-left
+    {3, 0},
+    {kCardLast - 3, 0},
+    {kCardLast - 2, 1},
+    {kCardLast - 1, 1},  // top, top-right
+    {kCardLast, 2},
+    {kCardLast, kCardLast - 2},  // right
+    {kCardLast - 1, kCardLast - 1},
+    {kCardLast - 2, kCardLast - 1},  // bottom-right
+    {kCardLast - 3, kCardLast},
+    {3, kCardLast},  // bottom
+    {2, kCardLast - 1},
+    {1, kCardLast - 1},  // bottom-left
+    {0, kCardLast - 2},
+    {0, 2},  // left
+    {1, 1},
+    {2, 1},
+    {3, 0},  // top-left
 }};
 
 }  // namespace

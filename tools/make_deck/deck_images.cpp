@@ -22,8 +22,9 @@ std::vector<CardRecord> DrawDeck() {
   const int16_t x1 = ScreenX(0), y1 = ScreenY(0);
   const int16_t x2 = ScreenX(kCardLast), y2 = ScreenY(kCardLast);
   if (ImageSize(x1, y1, x2, y2) != kRecordBytes) {
-    throw std::logic_error("the kernel's card image is " + std::to_string(ImageSize(x1, y1, x2, y2)) +
-                           " bytes, not " + std::to_string(kRecordBytes));
+    throw std::logic_error("the kernel's card image is " +
+                           std::to_string(ImageSize(x1, y1, x2, y2)) + " bytes, not " +
+                           std::to_string(kRecordBytes));
   }
   platform::ResetGraphicsKernel();
   std::vector<CardRecord> records(kDeckRecords);

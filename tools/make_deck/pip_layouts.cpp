@@ -35,10 +35,10 @@ struct Layout {
 
 const Layout& LayoutOf(int rank) {
   static const std::array<Layout, 9> kLayouts = {{
-      {{{kMiddle, kTop}}, {}},                                                  // 2
-      {{{kMiddle, kTop}}, {{kMiddle, kCentre}}},                                // 3
-      {{{kLeft, kTop}, {kRight, kTop}}, {}},                                    // 4
-      {{{kLeft, kTop}, {kRight, kTop}}, {{kMiddle, kCentre}}},                  // 5
+      {{{kMiddle, kTop}}, {}},                                                   // 2
+      {{{kMiddle, kTop}}, {{kMiddle, kCentre}}},                                 // 3
+      {{{kLeft, kTop}, {kRight, kTop}}, {}},                                     // 4
+      {{{kLeft, kTop}, {kRight, kTop}}, {{kMiddle, kCentre}}},                   // 5
       {{{kLeft, kTop}, {kRight, kTop}}, {{kLeft, kCentre}, {kRight, kCentre}}},  // 6
       {{{kLeft, kTop}, {kRight, kTop}},
        {{kLeft, kCentre}, {kRight, kCentre}, {kMiddle, kUpperQuarter}}},  // 7
@@ -46,7 +46,10 @@ const Layout& LayoutOf(int rank) {
        {{kLeft, kCentre}, {kRight, kCentre}}},  // 8
       {{{kLeft, kTop}, {kRight, kTop}, {kLeft, kUpperThird}, {kRight, kUpperThird}},
        {{kMiddle, kCentre}}},  // 9
-      {{{kLeft, kTop}, {kRight, kTop}, {kLeft, kUpperThird}, {kRight, kUpperThird},
+      {{{kLeft, kTop},
+        {kRight, kTop},
+        {kLeft, kUpperThird},
+        {kRight, kUpperThird},
         {kMiddle, kUpperSixth}},
        {}},  // 10
   }};

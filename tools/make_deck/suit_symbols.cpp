@@ -11,89 +11,35 @@ namespace {
 
 // Drawn for the tall pixels: each looks about as wide as it looks tall.
 constexpr std::array<std::string_view, 6> kCornerHeart = {
-    ".##.##.",
-    "#######",
-    "#######",
-    ".#####.",
-    "..###..",
-    "...#...",
+    ".##.##.", "#######", "#######", ".#####.", "..###..", "...#...",
 };
 constexpr std::array<std::string_view, 7> kCornerDiamond = {
-    "...#...",
-    "..###..",
-    ".#####.",
-    "#######",
-    ".#####.",
-    "..###..",
-    "...#...",
+    "...#...", "..###..", ".#####.", "#######", ".#####.", "..###..", "...#...",
 };
 constexpr std::array<std::string_view, 6> kCornerClub = {
-    "..###..",
-    "..###..",
-    "###.###",
-    "###.###",
-    "...#...",
-    "..###..",
+    "..###..", "..###..", "###.###", "###.###", "...#...", "..###..",
 };
 constexpr std::array<std::string_view, 7> kCornerSpade = {
-    "...#...",
-    "..###..",
-    ".#####.",
-    "#######",
-    "#######",
-    ".#.#.#.",
-    "..###..",
+    "...#...", "..###..", ".#####.", "#######", "#######", ".#.#.#.", "..###..",
 };
 
 constexpr std::array<std::string_view, 10> kPipHeart = {
-    "..###...###..",
-    ".#####.#####.",
-    "#############",
-    "#############",
-    ".###########.",
-    "..#########..",
-    "...#######...",
-    "....#####....",
-    ".....###.....",
-    "......#......",
+    "..###...###..", ".#####.#####.", "#############", "#############", ".###########.",
+    "..#########..", "...#######...", "....#####....", ".....###.....", "......#......",
 };
 constexpr std::array<std::string_view, 11> kPipDiamond = {
-    "......#......",
-    ".....###.....",
-    "....#####....",
-    "...#######...",
-    "..#########..",
-    ".###########.",
-    "..#########..",
-    "...#######...",
-    "....#####....",
-    ".....###.....",
-    "......#......",
+    "......#......", ".....###.....", "....#####....", "...#######...",
+    "..#########..", ".###########.", "..#########..", "...#######...",
+    "....#####....", ".....###.....", "......#......",
 };
 constexpr std::array<std::string_view, 10> kPipClub = {
-    ".....###.....",
-    "....#####....",
-    "....#####....",
-    ".##..###..##.",
-    "####.###.####",
-    "#############",
-    "####..#..####",
-    ".##...#...##.",
-    "......#......",
-    "....#####....",
+    ".....###.....", "....#####....", "....#####....", ".##..###..##.", "####.###.####",
+    "#############", "####..#..####", ".##...#...##.", "......#......", "....#####....",
 };
 constexpr std::array<std::string_view, 11> kPipSpade = {
-    "......#......",
-    ".....###.....",
-    "....#####....",
-    "...#######...",
-    "..#########..",
-    ".###########.",
-    "#############",
-    "#############",
-    ".####.#.####.",
-    "......#......",
-    "....#####....",
+    "......#......", ".....###.....", "....#####....", "...#######...",
+    "..#########..", ".###########.", "#############", "#############",
+    ".####.#.####.", "......#......", "....#####....",
 };
 
 double Squared(double x) { return x * x; }
@@ -113,20 +59,28 @@ bool InStem(double u, double v, double top) {
 
 ArtRows CornerSuit(Suit suit) {
   switch (suit) {
-    case Suit::Hearts: return kCornerHeart;
-    case Suit::Diamonds: return kCornerDiamond;
-    case Suit::Clubs: return kCornerClub;
-    case Suit::Spades: break;
+    case Suit::Hearts:
+      return kCornerHeart;
+    case Suit::Diamonds:
+      return kCornerDiamond;
+    case Suit::Clubs:
+      return kCornerClub;
+    case Suit::Spades:
+      break;
   }
   return kCornerSpade;
 }
 
 ArtRows Pip(Suit suit) {
   switch (suit) {
-    case Suit::Hearts: return kPipHeart;
-    case Suit::Diamonds: return kPipDiamond;
-    case Suit::Clubs: return kPipClub;
-    case Suit::Spades: break;
+    case Suit::Hearts:
+      return kPipHeart;
+    case Suit::Diamonds:
+      return kPipDiamond;
+    case Suit::Clubs:
+      return kPipClub;
+    case Suit::Spades:
+      break;
   }
   return kPipSpade;
 }
@@ -156,8 +110,7 @@ bool InsideSuitShape(Suit suit, double u, double v) {
     }
     case Suit::Clubs:
       return InCircle(u, v, 0.0, -0.5, 0.42) || InCircle(u, v, -0.5, 0.12, 0.42) ||
-             InCircle(u, v, 0.5, 0.12, 0.42) || InCircle(u, v, 0.0, 0.0, 0.28) ||
-             InStem(u, v, 0.2);
+             InCircle(u, v, 0.5, 0.12, 0.42) || InCircle(u, v, 0.0, 0.0, 0.28) || InStem(u, v, 0.2);
     case Suit::Spades: {
       // A heart standing on its head, with a stem.
       if (InCircle(u, v, -0.48, 0.12, 0.5) || InCircle(u, v, 0.48, 0.12, 0.5)) return true;

@@ -38,10 +38,9 @@ uint8_t Channel(double value) {
 
 }  // namespace
 
-RgbaImage FitIntoSquare(const IndexedBitmap& picture, double pixel_aspect, int size,
-                        double fill) {
-  if (picture.width <= 0 || picture.height <= 0 || size <= 0 || pixel_aspect <= 0 ||
-      fill <= 0 || fill > 1) {
+RgbaImage FitIntoSquare(const IndexedBitmap& picture, double pixel_aspect, int size, double fill) {
+  if (picture.width <= 0 || picture.height <= 0 || size <= 0 || pixel_aspect <= 0 || fill <= 0 ||
+      fill > 1) {
     throw std::invalid_argument("bad icon geometry");
   }
   const double shown_w = picture.width;

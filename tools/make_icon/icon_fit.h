@@ -19,8 +19,7 @@ struct RgbaImage {
 // its larger side spans `fill` (0..1] of the icon. Each picture pixel stands for
 // a cell pixel_aspect times as tall as it is wide. Icon pixels average the
 // cells they cover, in the EGA colours; index 0 is transparent.
-RgbaImage FitIntoSquare(const IndexedBitmap& picture, double pixel_aspect, int size,
-                        double fill);
+RgbaImage FitIntoSquare(const IndexedBitmap& picture, double pixel_aspect, int size, double fill);
 
 // The scale to draw the mark at for a size x size icon: 2 where the mark, shown
 // on tall pixels, fits into `fill` of the icon at that scale, else 1. DrawLogo's

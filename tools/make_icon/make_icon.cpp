@@ -35,7 +35,8 @@ int Fail(const std::string& message) {
 }
 
 bool ParseSize(const std::string& text, int* size) {
-  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) {
+  if (text.empty() || text.size() > 3 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
     return false;
   }
   *size = std::stoi(text);

@@ -69,8 +69,8 @@ struct TextSettingsType {
 struct BgiImage {
   const char* name;
 };
-extern const BgiImage EgaVgaDriverImage;  // "EGA/VGA"
-extern const BgiImage SmallFontImage;     // "Small"
+extern const BgiImage EgaVgaDriverImage;           // "EGA/VGA"
+extern const BgiImage SmallFontImage;              // "Small"
 int16_t RegisterBGIdriver(const BgiImage& image);  // >= 0 when accepted
 int16_t RegisterBGIfont(const BgiImage& image);    // >= 0 when accepted
 
