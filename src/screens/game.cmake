@@ -2,7 +2,7 @@
 add_library(dealwise_main_sequence STATIC main_sequence.cpp cut_off_release.cpp run_report.cpp)
 target_include_directories(dealwise_main_sequence PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(dealwise_main_sequence PUBLIC
-  dealwise_title dealwise_bet_prompt dealwise_holds dealwise_table dealwise_payout
+  dealwise_title dealwise_bet_prompt dealwise_holds dealwise_coach dealwise_table dealwise_payout
   dealwise_rules dealwise_cards dealwise_mouse dealwise_toolkit dealwise_state dealwise_platform)
 
 add_executable(dealwise main.cpp)

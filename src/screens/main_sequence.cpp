@@ -4,6 +4,7 @@
 
 #include "cards/card_images.h"
 #include "cards/card_painting.h"
+#include "mouse/mouse_screens.h"
 #include "mouse/pointer.h"
 #include "platform/graph/graph.h"
 #include "rules/deal.h"
@@ -13,6 +14,9 @@
 #include "rules/payout.h"
 #include "rules/shuffle.h"
 #include "screens/bet_prompt.h"
+#include "screens/coach_advice.h"
+#include "screens/coach_report.h"
+#include "screens/coach_window.h"
 #include "screens/cut_off_release.h"
 #include "screens/hold_selection.h"
 #include "screens/status_boxes.h"
@@ -32,6 +36,7 @@ void StartUp() {
   SetTextJustify(LeftText, CenterText);
   ClearScreenTo(LightBlue);
   InitGame();
+  if (CoachOn) BuildCoachTables();
   LoadCardImages(52);
   TitleScreen();
   DrawTable();
@@ -43,6 +48,8 @@ void StartUp() {
 // selection keeps the bet charged: there is no draw and no payout.
 void PlayRound() {
   // The backs painted at start-up are still showing in the first round.
+  // The coach counts with the pay table the editor has left.
+  if (CoachOn) FollowPayTable();
   if (!FirstRound) PaintBacks();
   FirstRound = false;
   ShuffleHand();
@@ -64,6 +71,7 @@ void PlayRound() {
   EvaluateHand();
   SetResultText();
   PayOut();
+  if (CoachOn) TallyHand(DrawnAdvice, BetUnits, WinUnits);
 }
 
 [[noreturn]] void ShutDownGame() {
@@ -81,6 +89,9 @@ void MainSequence() {
       if (CommandKey == "Q") break;
       PlayRound();
     } while (!(CommandKey == "Q"));
+    // A quit from the bet prompt leaves its pointer drawn; one from the hold
+    // selection has hidden it.
+    if (CoachOn) CoachReport(LastKey == kEsc ? nullptr : &BetPromptMouse);
     ShutDownGame();
   } catch (...) {
     // Every end, the game's own included, leaves through here: whatever the

@@ -36,6 +36,7 @@ struct Snapshot {
 struct GameResult {
   int status = -1;
   std::string stderr_text;
+  std::string stdout_text;
   std::map<std::string, std::string> state;
   std::vector<TraceEvent> trace;
   std::optional<Snapshot> screen;
@@ -120,6 +121,7 @@ inline GameResult RunGame(const std::string& script, const GameSetup& setup = {}
   int status = 0;
   waitpid(pid, &status, 0);
   result.stderr_text = ReadFileBytes(dir.File("stderr.txt"));
+  result.stdout_text = ReadFileBytes(dir.File("stdout.txt"));
   EXPECT_TRUE(WIFEXITED(status)) << "the program did not exit normally: " << result.stderr_text;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 

@@ -19,7 +19,8 @@ namespace dealwise::test {
 
 // Starts program with the command-line letters in dir: the test's own
 // environment less its DEALWISE_ settings, then settings ("NAME=value");
-// standard input and output /dev/null, standard error into dir/stderr.txt.
+// standard input /dev/null, standard output into dir/stdout.txt, standard
+// error into dir/stderr.txt.
 // Returns the process id, or -1 when it cannot be started.
 inline pid_t SpawnGame(const TempDir& dir, const std::string& program,
                        const std::vector<std::string>& letters,
@@ -44,7 +45,8 @@ inline pid_t SpawnGame(const TempDir& dir, const std::string& program,
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, dir.File("stdout.txt").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, dir.File("stderr.txt").c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
