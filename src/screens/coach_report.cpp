@@ -12,7 +12,7 @@
 #include "screens/coach_advice.h"
 #include "screens/coach_text.h"
 #include "toolkit/panels.h"
-#include "toolkit/text_utils.h"
+#include "toolkit/wait_key.h"
 #include "toolkit/window_stack.h"
 
 namespace dealwise {

@@ -12,6 +12,7 @@
 #include "mouse/polling_loop.h"
 #include "platform/console.h"
 #include "platform/graph/graph.h"
+#include "platform/key_codes.h"
 #include "rules/card_codes.h"
 #include "rules/game_state.h"
 #include "screens/coach_text.h"
@@ -24,9 +25,6 @@ namespace dealwise {
 HoldAdvice DrawnAdvice;
 
 namespace {
-
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
 
 constexpr int16_t kBottom = 118;
 constexpr int16_t kCardsX = kCoachLeft + 118;  // the five places, 40 pixels apart
