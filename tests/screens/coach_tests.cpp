@@ -102,8 +102,8 @@ class CoachAdvice : public ::testing::TestWithParam<AdviceCase> {};
 TEST_P(CoachAdvice, AgreesWithEveryDrawDealtOut) {
   const AdviceCase& c = GetParam();
   // Start from another table, so that the advice has to follow the change.
-  SetPayTable({2, 2, 3, 4, 6, 9, 25, 50, 4000}, !c.tens);
-  (void)AdviseHolds();
+  SetPayTable({2, 2, 3, 4, 6, 9, 25, 50, 4000}, c.tens);
+  FollowPayTable();
   SetPayTable(c.multiples, c.tens);
   Deal(c.hand);
   Hold(c.held);
