@@ -13,6 +13,7 @@
 #include <string>
 
 #include "cards/card_images.h"
+#include "cards/card_loader.h"
 #include "fuzz_check.h"
 #include "platform/heap_budget.h"
 #include "platform/runtime.h"
