@@ -12,9 +12,7 @@
 
 #include "mouse/mouse_calls.h"
 #include "mouse/mouse_screens.h"
-#include "mouse/mouse_session.h"
 #include "mouse/place_pointer.h"
-#include "odds/brute_force.h"
 #include "odds/hold_tables.h"
 #include "platform/graph/graph.h"
 #include "platform/graph/screen_png.h"
@@ -23,6 +21,8 @@
 #include "screens/coach_advice.h"
 #include "screens/coach_window.h"
 #include "screens/hold_selection.h"
+#include "support/brute_force.h"
+#include "support/mouse_session.h"
 #include "toolkit/graphics_startup.h"
 #include "toolkit/window_stack.h"
 

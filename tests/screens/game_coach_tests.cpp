@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "game_run.h"
+#include "game_screen.h"
 #include "odds/card.h"
 #include "odds/exact_fraction.h"
 #include "odds/hold_choice.h"
 #include "odds/hold_tables.h"
-#include "screens/game_run.h"
-#include "screens/game_screen.h"
 
 namespace dealwise::test {
 namespace {
