@@ -10,6 +10,7 @@
 
 #include "fuzz_check.h"
 #include "platform/backend.h"
+#include "platform/headless_backend.h"
 #include "platform/input_script.h"
 #include "platform/options.h"
 
