@@ -38,10 +38,11 @@ const SCRIPT_KEY_NAMES = {
 function headlessScript(steps) {
   return steps.map((step) => {
     if (step.click) return 'click:' + step.click[0] + ',' + step.click[1];
-    if (/^F\d+$/.test(step.key) || step.key.length === 1) return step.key;
     const name = SCRIPT_KEY_NAMES[step.key];
-    if (!name) throw new Error('no script name for key ' + step.key);
-    return name;
+    if (name) return name;
+    // '#' would start a comment in the script.
+    if (/^F\d+$/.test(step.key) || /^[!-"$-~]$/.test(step.key)) return step.key;
+    throw new Error('no script name for key ' + step.key);
   }).join('\n') + '\n';
 }
 
@@ -98,6 +99,7 @@ class PageSession {
     this.browser = browser;
     this.page = page;
     this.errors = [];
+    this.stepTimes = [];
   }
 
   async close() {
@@ -126,8 +128,10 @@ class PageSession {
       box.y + (y + 0.5) * box.height / SCREEN_HEIGHT];
   }
 
+  // Plays the steps, noting on the page's clock when each began.
   async play(steps) {
     for (const step of steps) {
+      this.stepTimes.push(await this.page.evaluate(() => performance.now()));
       if (step.click) {
         const [x, y] = await this.pagePoint(step.click[0], step.click[1]);
         await this.page.mouse.click(x, y);

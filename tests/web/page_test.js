@@ -10,6 +10,20 @@ const { PageSession, runHeadless, compareRgba, SCREEN_WIDTH, SCREEN_HEIGHT } =
 const { readPngRgba, writePngRgba } = require('./png_rgb');
 
 const CLOCK = '09:30:15.25';
+// How far a tone's length on the page may be from its length in the headless
+// run: the page's timers wake a little late now and then.
+const TONE_SLACK_MS = 6;
+
+// The headless trace's speaker changes: [{ freq, ms }], silence as 0.
+function traceTones(trace) {
+  const tones = [];
+  for (const line of trace.split('\n')) {
+    const [ms, what, value] = line.split(' ');
+    if (what === 'sound') tones.push({ freq: Number(value), ms: Number(ms) });
+    if (what === 'nosound') tones.push({ freq: 0, ms: Number(ms) });
+  }
+  return tones;
+}
 
 // Fails with the number of differing pixels, and leaves the page's picture
 // beside the test for a look.
@@ -65,6 +79,52 @@ const cases = {
     const title = runHeadless([], { clock: CLOCK });
     assertSamePicture(await session.canvasRgba(), title.snapshot, 'started_again');
     assert.deepStrictEqual(session.errors, []);
+  },
+
+  // The speaker's changes as the page's audio path got them, against the
+  // headless trace of the same keys: the same pitches in the same order,
+  // each lasting as long.
+  async tones_match_headless_trace(session) {
+    const steps = [{ key: ' ' }, { key: 'b' }, { key: '1' }];
+    await session.startGame({ clock: CLOCK, letters: 's' });
+    await session.play(steps);
+    const headless = runHeadless(steps, { clock: CLOCK, letters: 's' });
+    const expected = traceTones(headless.trace);
+    const tones = await session.testValue('tones');
+    assert.ok(expected.length > 20, 'the headless run played too little: ' + expected.length);
+    assert.deepStrictEqual(tones.map((t) => t.freq), expected.map((t) => t.freq));
+    // Each tone's length, from its change to the next one, where no key
+    // came between (the headless game does not wait for the player).
+    const late = [];
+    let pageTotal = 0, headlessTotal = 0;
+    for (let i = 0; i + 1 < tones.length; i++) {
+      if (session.stepTimes.some((t) => tones[i].ms <= t && t < tones[i + 1].ms)) continue;
+      const want = expected[i + 1].ms - expected[i].ms;
+      const got = tones[i + 1].ms - tones[i].ms;
+      pageTotal += got;
+      headlessTotal += want;
+      if (Math.abs(got - want) > TONE_SLACK_MS) late.push(i + ': ' + want + ' ms, page ' + got.toFixed(1));
+    }
+    assert.ok(late.length <= tones.length / 20, 'tones off by more than ' + TONE_SLACK_MS +
+        ' ms: ' + late.join('; '));
+    // Over the whole run the page keeps the pace: lateness does not add up.
+    assert.ok(Math.abs(pageTotal - headlessTotal) <= 0.02 * headlessTotal + 10,
+        'the tones took ' + pageTotal.toFixed(1) + ' ms on the page, ' + headlessTotal +
+        ' ms headless');
+    // Sound begins with the first key (the space's error beep), as browsers
+    // require; from then on every change went to the audio clock at the
+    // spacing the game gave it.
+    const firstKeyTone = expected.findIndex((t) => t.freq === 500);
+    assert.ok(firstKeyTone > 0);
+    assert.ok(tones.slice(0, firstKeyTone).every((t) => t.at === null),
+        'audio ran before the first key');
+    assert.ok(tones.slice(firstKeyTone).every((t) => t.at !== null),
+        'a tone after the first key found no audio running');
+    for (let i = firstKeyTone; i + 1 < tones.length; i++) {
+      const page = tones[i + 1].ms - tones[i].ms;
+      const audio = (tones[i + 1].at - tones[i].at) * 1000;
+      if (page < 200) assert.ok(Math.abs(page - audio) < 0.5, 'audio spacing ' + audio + ' for ' + page);
+    }
   },
 };
 

@@ -31,6 +31,10 @@ constexpr int32_t kPollWaitMs = 50;
 // The old keyboard buffer held 15 keystrokes and dropped the rest.
 constexpr size_t kKeyBufferSize = 15;
 constexpr uint32_t kCentisecondsPerDay = 24u * 360000u;
+// How late a delay may start and still be counted from the one before it.
+constexpr double kCatchUpMs = 10;
+// A browser timer for less than this wakes later than the remainder itself.
+constexpr double kShortestSleepMs = 1;
 
 // The size of a file, 0 when it is not there.
 uint64_t FileSize(const std::string& path) {
@@ -124,12 +128,20 @@ class WebBackend final : public Backend {
   void Sound(uint16_t freq_hz) override { dw_tone(freq_hz); }
   void NoSound() override { dw_tone(0); }
 
+  // Browser timers wake a millisecond or more late. A delay that follows
+  // the last one closely counts from that one's deadline, so that a run of
+  // short delays (a tone sweep) keeps its pace instead of adding up the
+  // lateness; a remainder too short for a timer is not slept.
   void Delay(uint16_t delay_ms) override {
-    const double deadline = dw_now_ms() + delay_ms;
-    Pump();
+    const double now = dw_now_ms();
+    const double from = now - last_deadline_ms_ < kCatchUpMs ? last_deadline_ms_ : now;
+    const double deadline = std::max(now, from + delay_ms);
+    last_deadline_ms_ = deadline;
     delays_ms_ += delay_ms;
-    for (double left = deadline - dw_now_ms(); left > 0; left = deadline - dw_now_ms()) {
-      emscripten_sleep(static_cast<unsigned>(std::max(1.0, left)));
+    Pump();
+    for (double left = deadline - dw_now_ms(); left >= kShortestSleepMs;
+         left = deadline - dw_now_ms()) {
+      emscripten_sleep(static_cast<unsigned>(left));
     }
   }
 
@@ -217,6 +229,7 @@ class WebBackend final : public Backend {
   const double start_ms_;
   std::optional<uint32_t> test_clock_cs_;
   uint64_t delays_ms_ = 0;
+  double last_deadline_ms_ = -1e9;
   uint64_t printed_offered_ = 0;
   bool view_open_ = false;
   std::optional<uint64_t> shown_generation_;

@@ -101,7 +101,7 @@
     state: null,
     stderr: [],
     frames: 0,
-    tones: [],       // every tone change: {freq, ms} on the page clock
+    tones: [],       // every tone change: {freq, ms} on the page clock, {at} on the audio clock
     downloads: [],   // every offered download's bytes
     get waiting() {
       return host !== null && host.waiter !== null && host.queue.length === 0;
@@ -130,6 +130,7 @@
     return {
       queue: [],
       waiter: null,
+      waitedBefore: false,
       testClockCs: clockCs,
       openView() {
         canvas.hidden = false;
@@ -145,6 +146,11 @@
         return this.queue.length ? this.queue.shift() : null;
       },
       waitForEvent(timeoutMs, wake) {
+        // The first wait for the player is the title screen, shown.
+        if (!this.waitedBefore) {
+          this.waitedBefore = true;
+          performance.mark('dealwise-first-wait');
+        }
         if (this.queue.length) {
           wake(1);
           return;
@@ -167,8 +173,8 @@
       },
       tone(freq) {
         const now = performance.now();
-        if (test) test.tones.push({ freq, ms: now });
-        speaker.set(freq, now);
+        const at = speaker.set(freq, now);
+        if (test) test.tones.push({ freq, ms: now, at });
       },
       offerDownload(bytes) {
         if (test) test.downloads.push(Array.from(bytes));
