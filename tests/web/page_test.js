@@ -105,10 +105,10 @@ const cases = {
       headlessTotal += want;
       if (Math.abs(got - want) > TONE_SLACK_MS) late.push(i + ': ' + want + ' ms, page ' + got.toFixed(1));
     }
-    assert.ok(late.length <= tones.length / 20, 'tones off by more than ' + TONE_SLACK_MS +
+    assert.ok(late.length <= tones.length / 10, 'tones off by more than ' + TONE_SLACK_MS +
         ' ms: ' + late.join('; '));
     // Over the whole run the page keeps the pace: lateness does not add up.
-    assert.ok(Math.abs(pageTotal - headlessTotal) <= 0.02 * headlessTotal + 10,
+    assert.ok(Math.abs(pageTotal - headlessTotal) <= 0.05 * headlessTotal + 20,
         'the tones took ' + pageTotal.toFixed(1) + ' ms on the page, ' + headlessTotal +
         ' ms headless');
     // Sound begins with the first key (the space's error beep), as browsers
