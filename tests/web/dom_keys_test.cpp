@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/scan_codes.h"
+#include "platform/key_codes.h"
 
 namespace dealwise::platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/scan_codes.h"
+#include "platform/key_codes.h"
 
 namespace dealwise::platform {
 
@@ -12,8 +12,8 @@ namespace {
 constexpr KeyStroke Extended(uint8_t scan) { return {0, scan}; }
 
 constexpr std::array<std::pair<std::string_view, KeyStroke>, 27> kSpecialKeys = {{
-    {"Enter", {13, kScanEnter}},
-    {"Escape", {27, kScanEsc}},
+    {"Enter", {kEnter, kScanEnter}},
+    {"Escape", {kEsc, kScanEsc}},
     {"Backspace", {8, kScanBackspace}},
     {"Tab", {9, kScanTab}},
     {"F1", Extended(kScanF1)},
@@ -59,7 +59,7 @@ std::optional<KeyStroke> KeyStrokeForDomKey(std::string_view key, std::string_vi
   if (modifiers & (kDomCtrl | kDomAlt | kDomMeta)) return std::nullopt;
   // The keypad's Enter is Enter; the keypad with Num Lock off names its keys
   // like the navigation block, so the table below covers it.
-  if (code == "NumpadEnter") return KeyStroke{13, kScanEnter};
+  if (code == "NumpadEnter") return KeyStroke{kEnter, kScanEnter};
   for (const auto& [name, stroke] : kSpecialKeys) {
     if (name == key) return stroke;
   }
