@@ -13,6 +13,7 @@
 #include "platform/graph/graph.h"
 #include "platform/runtime.h"
 #include "rules/game_state.h"
+#include "rules/saturating_sum.h"
 #include "screens/status_boxes.h"
 #include "screens/table_layout.h"
 #include "toolkit/graphics_startup.h"
@@ -76,7 +77,7 @@ void EndPrompt() {
   if (CommandKey == "Q") return;
 
   CountUp(1);
-  Balance -= BetUnits;
+  Balance = SaturatingSum(Balance, -BetUnits);
   ShowBalance();
   if (MousePresent) HidePointer(PointerX, PointerY);
   ClearRoundAreas();

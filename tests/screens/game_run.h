@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -66,6 +67,8 @@ struct GameSetup {
   std::vector<std::string> letters = {};  // the command line
   bool mouse = false;
   bool with_deck = true;
+  // A run still going after this has hung: it is killed and the test fails.
+  std::chrono::milliseconds time_limit{120000};
 };
 
 inline std::vector<TraceEvent> ParseTrace(const std::string& text) {
@@ -117,11 +120,13 @@ inline GameResult RunGame(const std::string& script, const GameSetup& setup = {}
   GameResult result;
   EXPECT_GE(pid, 0) << "cannot start " << DEALWISE_PROGRAM;
   if (pid < 0) return result;
-  int status = 0;
-  waitpid(pid, &status, 0);
+  const std::optional<int> ended = WaitForGame(pid, setup.time_limit);
+  EXPECT_TRUE(ended) << "the program still ran after " << setup.time_limit.count() << " ms";
+  const int status = ended.value_or(0);
   result.stderr_text = ReadFileBytes(dir.File("stderr.txt"));
-  EXPECT_TRUE(WIFEXITED(status)) << "the program did not exit normally: " << result.stderr_text;
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  EXPECT_TRUE(ended && WIFEXITED(status))
+      << "the program did not exit normally: " << result.stderr_text;
+  result.status = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 
   result.state = ReadStateFile(dir.File("state.txt"));
   result.trace = ParseTrace(ReadFileBytes(dir.File("trace.txt")));
