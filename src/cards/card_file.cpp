@@ -4,7 +4,7 @@
 #include <stdio.h>
 
 #include "cards/card_images.h"
-#include "toolkit/text_utils.h"
+#include "toolkit/file_exists.h"
 
 namespace dealwise {
 

@@ -5,6 +5,7 @@
 
 #include "platform/graph/graph.h"
 #include "rules/game_state.h"
+#include "rules/hand_classes.h"
 #include "rules/hand_names.h"
 #include "rules/saturating_sum.h"
 #include "screens/status_boxes.h"
@@ -15,7 +16,7 @@ namespace dealwise {
 
 namespace {
 
-bool IsPayingClass(int16_t k) { return k >= 2 && k <= 10; }
+bool IsPayingClass(int16_t k) { return k >= kQualifyingPair && k <= kRoyalFlush; }
 
 void ShowWinBox() {
   const auto middle = static_cast<int16_t>(ScreenMaxX / 2);
@@ -30,12 +31,12 @@ void ShowWinBox() {
 }  // namespace
 
 void SetResultText() {
-  if (HandClass >= 1 && HandClass <= 10) ResultText = HandName(HandClass);
+  if (HandClass >= kNoWin && HandClass <= kRoyalFlush) ResultText = HandName(HandClass);
   if (ShowResult) ShowResultBox();
 }
 
 void PayOut() {
-  // Only the classes 2 to 10 have a multiple; anything else pays nothing.
+  // Only the qualifying pair and better have a multiple; anything else pays nothing.
   const bool paid = IsPayingClass(HandClass);
   WinUnits = paid ? int32_t{BetUnits} * Multiples[static_cast<std::size_t>(HandClass - 1)] : 0;
   Balance = SaturatingSum(Balance, WinUnits);

@@ -1,7 +1,7 @@
 // Can a file of this name be read?
-#include <fcntl.h>
+#include "toolkit/file_exists.h"
 
-#include "toolkit/text_utils.h"
+#include <fcntl.h>
 
 namespace dealwise {
 

@@ -171,7 +171,7 @@ TEST_P(RefusedEndFile, StopsTheRunBeforeItStarts) {
   EXPECT_NE(result.stderr_text.find(c.variable + ": cannot write \"" + target + "\""),
             std::string::npos)
       << result.stderr_text;
-  for (const std::string& made : {"shot.png", "state.txt", "trace.txt"}) {
+  for (const char* made : {"shot.png", "state.txt", "trace.txt"}) {
     EXPECT_FALSE(std::filesystem::exists(dir_.path() / made)) << made;
   }
 }
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "DEALWISE_STATE", "pipe"},
                     RefusedFileCase{"TraceAPipeNobodyReads", &platform::Options::trace_path,
                                     "DEALWISE_TRACE", "pipe"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // A pipe with a reader is no file either, and is refused without a write.
 TEST_F(EndFiles, APipeWithAReaderIsRefusedToo) {
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedScriptCase{"Missing", "no-such-script", "No such file or directory"},
                     RefusedScriptCase{"TooLong", "huge.txt",
                                       "an input script may hold at most 4194304 bytes"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(RunSetup, OneSessionAtATime) {
   EXPECT_EQ(test::RunHeadless("",
@@ -283,8 +283,8 @@ TEST(Video, HeadlessGraphicsStartsFromACleanKernel) {
                               [] {
                                 SetColor(Red);
                                 PutPixel(5, 5, Red);
-                                int16_t driver = EGA, mode = EGAHi;
-                                InitGraph(driver, mode, "");
+                                int16_t graph_driver = EGA, mode = EGAHi;
+                                InitGraph(graph_driver, mode, "");
                                 EXPECT_EQ(GraphResult(), grOk);
                                 EXPECT_EQ(GetPixel(5, 5), 0);
                                 EXPECT_EQ(GetColor(), White);
@@ -335,8 +335,8 @@ TEST(Video, WithoutADisplayTheWindowIsNotDetected) {
   int16_t result = 99;
   EXPECT_EQ(test::RunHeadless(options,
                               [&] {
-                                int16_t driver = EGA, mode = EGAHi;
-                                InitGraph(driver, mode, "");
+                                int16_t graph_driver = EGA, mode = EGAHi;
+                                InitGraph(graph_driver, mode, "");
                                 result = GraphResult();
                                 CloseGraph();
                               }),

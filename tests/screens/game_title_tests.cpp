@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LettersCase{"Params32767", ManyParameters(32767), "ST", true, "Tens", false},
                     LettersCase{"Params32768", ManyParameters(32768), "ST", true, "Tens", false},
                     LettersCase{"Params65537", ManyParameters(65537), "ST", true, "Tens", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // ---- Title screen keys ----
 
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Game, TitleKeys,
                                          // Page Down's scan code 81 is the letter Q.
                                          TitleKeysCase{"PgDn", "PgDn", false, 1},
                                          TitleKeysCase{"QuitAfterHelp", "H Esc q", false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // ---- Title screen pictures ----
 
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A held button presses once; releasing presses nothing.
                     TitleClickCase{"HoldAndRelease", "move:530,85 press move:530,70 release b",
                                    true, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(TitleScreenMouse, AfterHelpThePointerIsBackOnTheBKeyCapAndConfined) {
   // The help click, Esc, then a move far outside the title screen's limits.
