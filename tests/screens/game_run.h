@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdint>
@@ -12,9 +11,11 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/game_process.h"
 #include "support/read_png.h"
 #include "support/temp_dir.h"
@@ -68,7 +69,7 @@ struct GameSetup {
   bool mouse = false;
   bool with_deck = true;
   // A run still going after this has hung: it is killed and the test fails.
-  std::chrono::milliseconds time_limit{120000};
+  std::chrono::milliseconds time_limit = kGameRunLimit;
 };
 
 inline std::vector<TraceEvent> ParseTrace(const std::string& text) {
@@ -110,7 +111,7 @@ inline GameResult RunGame(const std::string& script, const GameSetup& setup = {}
   if (setup.with_deck) std::filesystem::create_symlink(DEALWISE_DECK, dir.File("cardimg.dat"));
   WriteFileBytes(dir.File("script.txt"), script);
 
-  const pid_t pid = SpawnGame(
+  const LaunchSpec launch = GameLaunch(
       dir, DEALWISE_PROGRAM, setup.letters,
       {"DEALWISE_VIDEO=headless", "DEALWISE_INPUT=" + dir.File("script.txt"),
        "DEALWISE_STATE=" + dir.File("state.txt"), "DEALWISE_TRACE=" + dir.File("trace.txt"),
@@ -118,15 +119,18 @@ inline GameResult RunGame(const std::string& script, const GameSetup& setup = {}
        std::string("DEALWISE_MOUSE=") + (setup.mouse ? "1" : "0")});
 
   GameResult result;
-  EXPECT_GE(pid, 0) << "cannot start " << DEALWISE_PROGRAM;
-  if (pid < 0) return result;
-  const std::optional<int> ended = WaitForGame(pid, setup.time_limit);
-  EXPECT_TRUE(ended) << "the program still ran after " << setup.time_limit.count() << " ms";
-  const int status = ended.value_or(0);
+  Finished end;
+  try {
+    end = RunToEnd(launch, setup.time_limit);
+  } catch (const std::runtime_error& e) {
+    ADD_FAILURE() << e.what();
+    return result;
+  }
   result.stderr_text = ReadFileBytes(dir.File("stderr.txt"));
-  EXPECT_TRUE(ended && WIFEXITED(status))
-      << "the program did not exit normally: " << result.stderr_text;
-  result.status = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  EXPECT_FALSE(end.timed_out) << "the program still ran after " << setup.time_limit.count()
+                              << " ms and was killed: " << result.stderr_text;
+  EXPECT_TRUE(end.exited) << "the program did not exit normally: " << result.stderr_text;
+  result.status = end.exited ? end.code : -1;
 
   result.state = ReadStateFile(dir.File("state.txt"));
   result.trace = ParseTrace(ReadFileBytes(dir.File("trace.txt")));
