@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <iostream>
 
 #include "platform/quiet_write.h"
@@ -18,7 +19,7 @@ using platform::ActiveParts;
 using platform::SessionParts;
 
 // A reader of standard output that stops reading holds the game up no longer.
-constexpr int kOutputTimeoutMs = 1000;
+constexpr std::chrono::milliseconds kOutputTimeout{1000};
 
 // Every wait for input is also the moment the printer's collected lines go out.
 SessionParts& PartsForInput() {
@@ -82,7 +83,8 @@ void ClrScr() {}
 void WriteConsoleLine(const std::string& line) { std::cerr << line << "\n" << std::flush; }
 
 void WriteOutputLine(const std::string& line) {
-  platform::WriteQuietly(STDOUT_FILENO, line + "\n", kOutputTimeoutMs);
+  platform::WriteQuietly(STDOUT_FILENO, line + "\n",
+                         std::chrono::steady_clock::now() + kOutputTimeout);
 }
 
 }  // namespace dealwise
