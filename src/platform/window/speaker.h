@@ -1,8 +1,5 @@
-// The PC speaker on the desktop's audio device. The device is opened in one
-// fixed format, 48000 Hz, mono, signed 16-bit little-endian, in buffers of
-// 256 samples (about 5 ms), whatever driver the environment picks; the disk
-// driver (SDL_AUDIODRIVER=disk, SDL_DISKAUDIOFILE=out.raw) records exactly
-// that format.
+// The PC speaker on the desktop's audio device, opened in the one format of
+// speaker_format.h.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +8,7 @@
 #include <memory>
 
 #include "platform/window/sdl_handles.h"
+#include "platform/window/speaker_format.h"
 #include "platform/window/square_wave.h"
 #include "platform/window/tone_changes.h"
 
@@ -18,9 +16,6 @@ namespace dealwise::platform {
 
 class Speaker {
  public:
-  static constexpr int kSampleRateHz = 48000;
-  static constexpr int kBufferSamples = 256;
-
   // Nothing when there is no audio device: the game is then silent.
   static std::unique_ptr<Speaker> Open();
   ~Speaker() = default;
@@ -38,7 +33,7 @@ class Speaker {
 
   SdlSubsystem audio_{SDL_INIT_AUDIO};
   ToneChangeQueue changes_;
-  SquareWave wave_{kSampleRateHz};
+  SquareWave wave_{kSpeakerSampleRateHz};
   // Declared last so that it closes first, before what its callback uses.
   AudioDeviceHandle device_;
 };
