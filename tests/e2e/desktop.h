@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/window/view_geometry.h"
-#include "sound/child_process.h"
-#include "sound/virtual_display.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/virtual_display.h"
 
 namespace dealwise::e2e {
 
