@@ -2,6 +2,8 @@
 // from its events, the speaker on the audio device, waits on a steady clock.
 // Every wait pumps the window's events, so closing the window and Alt+Enter
 // work wherever the game waits, and shows the screen when it has changed.
+#include "platform/window/window_backend.h"
+
 #include <SDL.h>
 
 #include <algorithm>
