@@ -6,6 +6,8 @@
 #include <cmath>
 #include <span>
 
+#include "platform/window/alsa_messages.h"
+
 namespace dealwise::platform {
 
 namespace {
@@ -21,6 +23,7 @@ int64_t SteadyNowNs() {
 Speaker::Speaker() = default;
 
 std::unique_ptr<Speaker> Speaker::Open() {
+  QuietAudioLibraryMessages();
   std::unique_ptr<Speaker> speaker(new Speaker());
   if (!speaker->audio_.started()) return nullptr;
   SDL_AudioSpec want{};
