@@ -370,6 +370,8 @@
   document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
 
   // ---- Settings ----------------------------------------------------------
+  // The letters the form offers: sound, Tens or Better, the gray table, the coach.
+  const LETTERS = ['s', 't', 'g', 'c'];
   // The form shows the letters of this start; sending it starts again with
   // the letters ticked, keeping any other letters the address carried.
   function currentOptions() {
@@ -378,14 +380,14 @@
 
   function showSettings() {
     const letters = startLetters().toLowerCase();
-    for (const letter of ['s', 't', 'g']) settings.elements[letter].checked = letters.includes(letter);
+    for (const letter of LETTERS) settings.elements[letter].checked = letters.includes(letter);
     settings.elements.mouse.checked = query.get('mouse') !== '0';
   }
 
   settings.addEventListener('submit', (event) => {
     event.preventDefault();
-    let letters = startLetters().replace(/[stgSTG]/g, '');
-    for (const letter of ['s', 't', 'g']) {
+    let letters = startLetters().replace(/[stgcSTGC]/g, '');
+    for (const letter of LETTERS) {
       if (settings.elements[letter].checked) letters += letter;
     }
     const next = new URLSearchParams();
