@@ -45,7 +45,8 @@ double MsSince(Clock::time_point start) {
 // The value below which the given share of the values lie (nearest rank).
 double Percentile(std::vector<double> values, double share) {
   std::sort(values.begin(), values.end());
-  const auto rank = static_cast<size_t>(std::max(0.0, share * values.size() - 1e-9));
+  const auto rank =
+      static_cast<size_t>(std::max(0.0, share * static_cast<double>(values.size()) - 1e-9));
   return values[std::min(rank, values.size() - 1)];
 }
 
@@ -161,7 +162,7 @@ void MeasureIdle(const VirtualDisplay& display, const std::string& program, cons
   };
   std::printf("  %-44s %6.2f %%   %6.2f %%   %7.1f MiB   %d\n", variant.what,
               percent(game_before, game_after), percent(server_before, server_after),
-              game.process->Usage().ru_maxrss / 1024.0, status);
+              static_cast<double>(game.process->Usage().ru_maxrss) / 1024.0, status);
 }
 
 void MeasureIdleAndMemory(const VirtualDisplay& display, const std::string& program,

@@ -2,20 +2,13 @@
 # entry that starts the game where its deck is, the icons and the man pages.
 include(GNUInstallDirs)
 
-if(TARGET dealwise)
-  install(TARGETS dealwise RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
-if(TARGET dealwise-odds)
-  install(TARGETS dealwise-odds RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${PROJECT_SOURCE_DIR}/docs/dealwise-odds.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-endif()
+install(TARGETS dealwise dealwise-odds RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/docs/dealwise-odds.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The game reads its deck from the folder it runs in; the desktop entry starts
 # it there.
 set(DEALWISE_DECK_DESTINATION ${CMAKE_INSTALL_DATADIR}/dealwise)
-if(TARGET card_deck)
-  install(FILES ${CMAKE_BINARY_DIR}/game/cardimg.dat DESTINATION ${DEALWISE_DECK_DESTINATION})
-endif()
+install(FILES ${CMAKE_BINARY_DIR}/game/cardimg.dat DESTINATION ${DEALWISE_DECK_DESTINATION})
 
 get_property(dealwise_icon_sizes GLOBAL PROPERTY DEALWISE_ICON_SIZES)
 foreach(size ${dealwise_icon_sizes})

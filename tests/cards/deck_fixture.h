@@ -34,8 +34,8 @@ inline Picture Decode(int k) {
   platform::ResetGraphicsKernel();
   PutImage(0, 0, Record(k), CopyPut);
   Picture p;
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) p.px[y][x] = static_cast<uint8_t>(GetPixel(x, y));
+  for (int16_t y = 0; y < kSide; ++y) {
+    for (int16_t x = 0; x < kSide; ++x) p.px[y][x] = static_cast<uint8_t>(GetPixel(x, y));
   }
   return p;
 }

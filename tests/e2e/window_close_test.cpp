@@ -123,8 +123,8 @@ const std::vector<CloseCase> kMoments = {
 };
 
 INSTANTIATE_TEST_SUITE_P(AtEveryMoment, WindowClosed, testing::ValuesIn(kMoments),
-                         [](const testing::TestParamInfo<CloseCase>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<CloseCase>& param_info) {
+                           return std::string(param_info.param.name);
                          });
 
 }  // namespace

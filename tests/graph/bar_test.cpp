@@ -20,7 +20,7 @@ PointSet Rect(int left, int top, int right, int bottom) {
 
 TEST_F(BarTest, FillsBothCornersInAnyOrderAndClips) {
   struct Case {
-    int x1, y1, x2, y2;
+    int16_t x1, y1, x2, y2;
     PointSet expected;
   };
   const std::vector<Case> cases = {

@@ -13,7 +13,7 @@ using FloodFillTest = GraphTest;
 
 constexpr FillPatternType kChecker{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
 
-void Outline(int left, int top, int right, int bottom, uint8_t colour) {
+void Outline(int16_t left, int16_t top, int16_t right, int16_t bottom, uint8_t colour) {
   SetColor(colour);
   MoveTo(left, top);
   LineTo(right, top);
@@ -133,8 +133,8 @@ TEST_F(FloodFillTest, SeedOnTheBorderOrOffTheScreenFillsNothing) {
   Outline(10, 10, 50, 40, Red);
   SetFillStyle(SolidFill, Green);
   const auto before = Snapshot();
-  for (const Point& seed : {Point{10, 10}, Point{30, 40}, Point{-1, 20}, Point{640, 20},
-                            Point{20, 350}, Point{-32768, 32767}}) {
+  for (const Pos& seed :
+       {Pos{10, 10}, Pos{30, 40}, Pos{-1, 20}, Pos{640, 20}, Pos{20, 350}, Pos{-32768, 32767}}) {
     FloodFill(seed.first, seed.second, Red);
     EXPECT_TRUE(SamePixels(before)) << seed.first << "," << seed.second;
   }
@@ -153,19 +153,22 @@ TEST_F(FloodFillTest, WithoutABorderTheScreenEdgesBound) {
 
 // The bevelled panel of the game's toolkit, drawn the way it draws it: two
 // outlines, each filled from a seed inside it, then the face.
-void Panel(int x, int y, int w, int h, int b, uint8_t tl, uint8_t br, uint8_t face) {
+void Panel(int16_t x, int16_t y, int16_t w, int16_t h, int16_t b, uint8_t tl, uint8_t br,
+           uint8_t face) {
+  const Pos outer_tr{Coord(x + w), y}, outer_bl{x, Coord(y + h)},
+      outer_br{outer_tr.first, outer_bl.second};
+  const Pos inner_tl{Coord(x + b), Coord(y + b)}, inner_br{Coord(x + w - b), Coord(y + h - b)};
+  const Pos inner_tr{inner_br.first, inner_tl.second}, inner_bl{inner_tl.first, inner_br.second};
   SetColor(tl);
   MoveTo(x, y);
-  for (const Point& p : {Point{x + w, y}, Point{x + w - b, y + b}, Point{x + b, y + b},
-                         Point{x + b, y + h - b}, Point{x, y + h}, Point{x, y}}) {
+  for (const Pos& p : {outer_tr, inner_tr, inner_tl, inner_bl, outer_bl, Pos{x, y}}) {
     LineTo(p.first, p.second);
   }
   SetFillStyle(SolidFill, tl);
-  FloodFill(x + 1, y + 1, tl);
+  FloodFill(Coord(x + 1), Coord(y + 1), tl);
   SetColor(br);
-  MoveTo(x + w, y);
-  for (const Point& p : {Point{x + w, y + h}, Point{x, y + h}, Point{x + b, y + h - b},
-                         Point{x + w - b, y + h - b}, Point{x + w - b, y + b}, Point{x + w, y}}) {
+  MoveTo(outer_tr.first, outer_tr.second);
+  for (const Pos& p : {outer_br, outer_bl, inner_bl, inner_br, inner_tr, outer_tr}) {
     LineTo(p.first, p.second);
   }
   if (tl == LightGray && br == DarkGray) {
@@ -173,9 +176,9 @@ void Panel(int x, int y, int w, int h, int b, uint8_t tl, uint8_t br, uint8_t fa
   } else {
     SetFillStyle(SolidFill, br);
   }
-  FloodFill(x + w - 1, y + 3, br);
+  FloodFill(Coord(x + w - 1), Coord(y + 3), br);
   SetFillStyle(SolidFill, face);
-  Bar(x + b, y + b, x + w - b, y + h - b);
+  Bar(inner_tl.first, inner_tl.second, inner_br.first, inner_br.second);
 }
 
 TEST_F(FloodFillTest, RaisedPanel) {

@@ -15,6 +15,11 @@ namespace dealwise::test {
 
 using Point = std::pair<int, int>;
 using PointSet = std::set<Point>;
+// A position as the kernel takes it.
+using Pos = std::pair<int16_t, int16_t>;
+
+// A kernel coordinate worked out in int arithmetic.
+constexpr int16_t Coord(int v) { return static_cast<int16_t>(v); }
 
 inline uint8_t At(int x, int y) {
   return platform::Screen().pixels[y * platform::kScreenWidth + x];

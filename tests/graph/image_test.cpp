@@ -12,7 +12,7 @@ using ImageTest = GraphTest;
 
 TEST_F(ImageTest, SizeRuleAndItsLimit) {
   struct Case {
-    int x1, y1, x2, y2;
+    int16_t x1, y1, x2, y2;
     uint16_t size;
   };
   for (const Case c : {
@@ -87,15 +87,20 @@ TEST_F(ImageTest, TooBigARectangleIsNotSaved) {
 }
 
 // Paints every colour in a recognisable arrangement over the given box.
-void PaintTestCard(int left, int top, int width, int height) {
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) PutPixel(left + x, top + y, (x * 7 + y * 3 + x * y) % 16);
+void PaintTestCard(int16_t left, int16_t top, int16_t width, int16_t height) {
+  for (int16_t y = 0; y < height; ++y) {
+    for (int16_t x = 0; x < width; ++x) {
+      PutPixel(static_cast<int16_t>(left + x), static_cast<int16_t>(top + y),
+               static_cast<uint16_t>((x * 7 + y * 3 + x * y) % 16));
+    }
   }
 }
 
-std::vector<uint8_t> Save(int left, int top, int width, int height) {
-  std::vector<uint8_t> image(ImageSize(left, top, left + width - 1, top + height - 1));
-  GetImage(left, top, left + width - 1, top + height - 1, image.data());
+std::vector<uint8_t> Save(int16_t left, int16_t top, int16_t width, int16_t height) {
+  const auto right = static_cast<int16_t>(left + width - 1);
+  const auto bottom = static_cast<int16_t>(top + height - 1);
+  std::vector<uint8_t> image(ImageSize(left, top, right, bottom));
+  GetImage(left, top, right, bottom, image.data());
   return image;
 }
 
@@ -120,8 +125,8 @@ TEST_F(ImageTest, PutImageDrawsOnlyItsOnScreenPart) {
   PaintTestCard(0, 0, 20, 20);
   const std::vector<uint8_t> image = Save(0, 0, 20, 20);
   const auto source = Snapshot();
-  for (const Point& at : {Point{-5, -7}, Point{630, 340}, Point{-100, -100}, Point{32000, 0},
-                          Point{-32768, 340}, Point{300, -19}}) {
+  for (const Pos& at : {Pos{-5, -7}, Pos{630, 340}, Pos{-100, -100}, Pos{32000, 0},
+                        Pos{-32768, 340}, Pos{300, -19}}) {
     platform::ResetGraphicsKernel();
     SetFillStyle(SolidFill, White);
     Bar(0, 0, 639, 349);

@@ -11,7 +11,7 @@ namespace {
 using LinesTest = GraphTest;
 
 struct Segment {
-  int x1, y1, x2, y2;
+  int16_t x1, y1, x2, y2;
 };
 
 // Lines in every octant, with ties between two candidate pixels and the

@@ -75,8 +75,8 @@ TEST_F(StateTest, PixelsAndColourReadBack) {
   EXPECT_EQ(GetColor(), Magenta);
   // Off the screen nothing is written and nothing but 0 is read.
   const auto before = Snapshot();
-  for (const Point& p : {Point{-1, 0}, Point{0, -1}, Point{640, 0}, Point{0, 350},
-                         Point{-32768, -32768}, Point{32767, 32767}}) {
+  for (const Pos& p :
+       {Pos{-1, 0}, Pos{0, -1}, Pos{640, 0}, Pos{0, 350}, Pos{-32768, -32768}, Pos{32767, 32767}}) {
     PutPixel(p.first, p.second, White);
     EXPECT_EQ(GetPixel(p.first, p.second), 0);
   }

@@ -20,7 +20,7 @@ const std::vector<FontCase> kFonts = {
 };
 
 // The ink of a text written at (x, y) in the font and justification given.
-PointSet Written(const FontCase& f, const std::string& text, int x, int y, uint16_t horiz,
+PointSet Written(const FontCase& f, const std::string& text, int16_t x, int16_t y, uint16_t horiz,
                  uint16_t vert) {
   platform::ResetGraphicsKernel();
   SetTextStyle(f.font, HorizDir, f.size);
@@ -126,7 +126,7 @@ TEST_F(TextTest, TextHasNoBackground) {
 TEST_F(TextTest, LargerDefaultSizesScaleEveryPixel) {
   const FontCase one{"default 1", DefaultFont, 1};
   const PointSet small = Written(one, "Ag5", 10, 10, LeftText, TopText);
-  for (const uint16_t size : {2, 3}) {
+  for (const uint16_t size : {uint16_t{2}, uint16_t{3}}) {
     PointSet scaled;
     for (const auto& [x, y] : small) {
       for (int dy = 0; dy < size; ++dy) {
@@ -142,7 +142,7 @@ TEST_F(TextTest, LargerDefaultSizesScaleEveryPixel) {
 TEST_F(TextTest, TextClipsAtTheScreenEdges) {
   for (const FontCase& f : kFonts) {
     const PointSet whole = Written(f, "WAg", 300, 150, LeftText, TopText);
-    for (const Point& at : {Point{-5, -3}, Point{620, 345}, Point{-32768, 100}, Point{32700, 0}}) {
+    for (const Pos& at : {Pos{-5, -3}, Pos{620, 345}, Pos{-32768, 100}, Pos{32700, 0}}) {
       PointSet visible;
       for (const auto& [x, y] : Shifted(whole, at.first - 300, at.second - 150)) {
         if (x >= 0 && x < 640 && y >= 0 && y < 350) visible.emplace(x, y);

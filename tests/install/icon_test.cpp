@@ -125,7 +125,7 @@ TEST_P(IconTest, ShowsTheMarkOnATransparentSquare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySize, IconTest, ::testing::ValuesIn(IconSizes()),
-                         [](const auto& info) { return IconFolder(info.param); });
+                         [](const auto& param_info) { return IconFolder(param_info.param); });
 
 // The icon maker refuses what it cannot do, with a message and status 1.
 TEST(MakeIcon, RefusesBadSizesAndUnwritableFolders) {

@@ -92,10 +92,10 @@ TEST(HitTest, FirstMatchingEntryWins) {
 TEST(HitTest, CardsCoverTheirColumnsExceptTheRightTenOfCards2To5) {
   // Card p lies at x = 58 + 110 (p - 1), 81 pixels wide, y 145..225.
   for (int16_t p = 1; p <= 5; ++p) {
-    const int16_t left = 58 + 110 * (p - 1);
+    const auto left = static_cast<int16_t>(58 + 110 * (p - 1));
     for (int16_t x = left; x <= left + 80; ++x) {
       const bool covered = p == 1 || x <= left + 70;
-      for (const int16_t y : {145, 185, 225}) {
+      for (const int16_t y : {int16_t{145}, int16_t{185}, int16_t{225}}) {
         EXPECT_EQ(HitTest(x, y, 17, HoldHotSpots), covered ? 12 + p : 0)
             << "card " << p << " at " << x << "," << y;
       }

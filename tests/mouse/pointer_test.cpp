@@ -106,7 +106,7 @@ TEST_P(OnePixelMoves, LeaveNoTraceOfTheOldPointer) {
     PaintPattern();
     const std::vector<uint8_t> before = ScreenPixels();
     const int16_t x = 200, y = 100;
-    const int16_t nx = x + dx, ny = y + dy;
+    const auto nx = static_cast<int16_t>(x + dx), ny = static_cast<int16_t>(y + dy);
     DrawPointer(x, y, kPointingHand);
     MovePointer(nx, ny, x, y, kOpenHand);
     // Only the open hand's own pixels at the new place differ from the pattern.

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {14},
                  2,
                  2}),
-    [](const ::testing::TestParamInfo<LoopCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<LoopCase>& param_info) { return param_info.param.name; });
 
 TEST(PollMouse, ABeepNeverEndsTheWait) {
   // Nothing but a press beside the key caps: the loop keeps waiting until the

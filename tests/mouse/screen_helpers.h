@@ -22,7 +22,8 @@ inline void FillScreen(uint16_t colour) {
 // Every pixel differs from its neighbours, so a misplaced restore shows.
 inline void PaintPattern() {
   for (int16_t y = 0; y <= GetMaxY(); ++y) {
-    for (int16_t x = 0; x <= GetMaxX(); ++x) PutPixel(x, y, (x + 3 * y) % 16);
+    for (int16_t x = 0; x <= GetMaxX(); ++x)
+      PutPixel(x, y, static_cast<uint16_t>((x + 3 * y) % 16));
   }
 }
 

@@ -186,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"wait", "wait", 1}, BadCase{"wait:", "wait:", 1}, BadCase{"wait:-5", "wait:-5", 1},
         BadCase{"wait:abc", "wait:abc", 1}, BadCase{"wait:1000000000", "wait:1000000000", 1},
         BadCase{"# fine\n\nwait:5ms", "wait:5ms", 3}),
-    [](const testing::TestParamInfo<BadCase>& info) {
-      return std::to_string(info.index) + "_" + TokenName(info.param.token);
+    [](const testing::TestParamInfo<BadCase>& param_info) {
+      return std::to_string(param_info.index) + "_" + TokenName(param_info.param.token);
     });
 
 }  // namespace

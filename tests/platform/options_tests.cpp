@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"DEALWISE_CLOCK", "12-00-00.00"}, Malformed{"DEALWISE_CLOCK", "12:00:00,00"},
         Malformed{"DEALWISE_SCALE", "0"}, Malformed{"DEALWISE_SCALE", "17"},
         Malformed{"DEALWISE_SCALE", "2x"}),
-    [](const testing::TestParamInfo<Malformed>& info) {
-      return info.param.variable + "_" + std::to_string(info.index);
+    [](const testing::TestParamInfo<Malformed>& param_info) {
+      return param_info.param.variable + "_" + std::to_string(param_info.index);
     });
 
 TEST(Options, FromTheEnvironmentAndTheCommandLine) {

@@ -97,10 +97,10 @@ TEST(Random, CoversTheRangeEvenly) {
     EXPECT_EQ(out_of_range, 0) << range;
     // Chi-square against the uniform count; the bound is far past chance
     // (about 6 standard deviations) but well below a skewed generator.
-    const double expected = static_cast<double>(draws) / counts.size();
+    const double expected = static_cast<double>(draws) / static_cast<double>(counts.size());
     double chi2 = 0;
     for (int c : counts) chi2 += (c - expected) * (c - expected) / expected;
-    const double dof = counts.size() - 1.0;
+    const double dof = static_cast<double>(counts.size()) - 1.0;
     EXPECT_LT(chi2, dof + 6 * std::sqrt(2 * dof) + 1) << range;
   }
 }

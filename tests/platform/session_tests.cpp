@@ -140,8 +140,8 @@ TEST(Video, HeadlessGraphicsStartsFromACleanKernel) {
                               [] {
                                 SetColor(Red);
                                 PutPixel(5, 5, Red);
-                                int16_t driver = EGA, mode = EGAHi;
-                                InitGraph(driver, mode, "");
+                                int16_t graph_driver = EGA, mode = EGAHi;
+                                InitGraph(graph_driver, mode, "");
                                 EXPECT_EQ(GraphResult(), grOk);
                                 EXPECT_EQ(GetPixel(5, 5), 0);
                                 EXPECT_EQ(GetColor(), White);
@@ -192,8 +192,8 @@ TEST(Video, WithoutADisplayTheWindowIsNotDetected) {
   int16_t result = 99;
   EXPECT_EQ(test::RunHeadless(options,
                               [&] {
-                                int16_t driver = EGA, mode = EGAHi;
-                                InitGraph(driver, mode, "");
+                                int16_t graph_driver = EGA, mode = EGAHi;
+                                InitGraph(graph_driver, mode, "");
                                 result = GraphResult();
                                 CloseGraph();
                               }),

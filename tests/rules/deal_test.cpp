@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                               At(4, K4), At(5, Q3)},
                              {A6, 0, 0, 0, 0, A5, K3, K4, Q3, Q4, Q5},
                              3}),
-    [](const auto& info) {
-      std::string name = info.param.name;
+    [](const auto& param_info) {
+      std::string name = param_info.param.name;
       for (char& c : name) {
         if (c == ' ') c = '_';
       }

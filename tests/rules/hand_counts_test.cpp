@@ -104,7 +104,9 @@ TEST_P(AllHandsTest, EveryClassHasItsCount) {
 
 INSTANTIATE_TEST_SUITE_P(BothSettings, AllHandsTest,
                          testing::Values(CountCase{"Jacks", 4}, CountCase{"Tens", 5}),
-                         [](const auto& info) { return std::string(info.param.low_pair); });
+                         [](const auto& param_info) {
+                           return std::string(param_info.param.low_pair);
+                         });
 
 }  // namespace
 }  // namespace dealwise

@@ -270,7 +270,9 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"delete_is_s", false, {}, "Del 5", "5", 5, "Jacks", true, 1},
         InputCase{"left_arrow_beeps_twice", false, {}, "Left 1", "1", 1, "Jacks", false, 2},
         InputCase{"f1_beeps_twice", false, {}, "F1 1", "1", 1, "Jacks", false, 2}),
-    [](const testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<InputCase>& param_info) {
+      return std::string(param_info.param.name);
+    });
 
 // ---------------------------------------------------------------------------
 // A bet placed.
@@ -314,7 +316,7 @@ struct WaitCase {
   const char* name;
   std::vector<std::string> params;
   const char* script;  // used up while the prompt waits
-  int back_colour;
+  uint8_t back_colour;
   const char* sound_text;
   char switch_letter;
   const char* low_pair_label;
@@ -387,7 +389,9 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"j_while_jacks", {}, "J", LightBlue, "Off]", 'T', "JACKS OR BETTER", 1},
         WaitCase{"t_while_tens", {"T"}, "t", LightBlue, "Off]", 'J', "TENS OR BETTER", 1},
         WaitCase{"gray_tens_set", {"G"}, "T", LightGray, "Off]", 'J', "TENS OR BETTER", 0}),
-    [](const testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<WaitCase>& param_info) {
+      return std::string(param_info.param.name);
+    });
 
 // Commands that change nothing for good leave the table exactly as the fresh
 // prompt showed it: the help window and the editor put back or redraw all they
@@ -437,7 +441,9 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"mouse_sound_twice", true, "click:115,70 click:115,70 move:156,50", 0},
         RoundTripCase{"mouse_switch_twice", true, "click:150,70 click:150,70 move:156,50", 0},
         RoundTripCase{"mouse_gaps", true, "click:38,45 click:38,70 click:100,59 move:156,50", 3}),
-    [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RoundTripCase>& param_info) {
+      return std::string(param_info.param.name);
+    });
 
 // While the help window or the editor is open the prompt shows its mode over
 // the PLACE BET key cap, and the small key caps are gone.
@@ -508,7 +514,9 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         InputCase{"key_with_mouse", true, {}, "5", "5", 5, "Jacks", false, 0},
         InputCase{"key_after_click", true, {}, "click:150,70 2", "2", 2, "Tens", false, 0}),
-    [](const testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<InputCase>& param_info) {
+      return std::string(param_info.param.name);
+    });
 
 // A bet by click leaves the table as the same bet by key: the pointer is off
 // the table before the rows are cleared.
@@ -570,14 +578,16 @@ TEST_P(LastRound, HoldControlsGoAndAWinBoxStays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BetPrompt, LastRound,
-    testing::Values(LastRoundCase{"first_round", {}, 0, 0, false},
-                    LastRoundCase{"lost", {}, 0, 1, false},
-                    LastRoundCase{"lost_gray", {"G"}, 0, 1, false},
-                    LastRoundCase{"won", {}, 3, 2, true},
-                    LastRoundCase{"won_nothing_at_multiple_0", {}, 0, 7, true}),
-    [](const testing::TestParamInfo<LastRoundCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BetPrompt, LastRound,
+                         testing::Values(LastRoundCase{"first_round", {}, 0, 0, false},
+                                         LastRoundCase{"lost", {}, 0, 1, false},
+                                         LastRoundCase{"lost_gray", {"G"}, 0, 1, false},
+                                         LastRoundCase{"won", {}, 3, 2, true},
+                                         LastRoundCase{
+                                             "won_nothing_at_multiple_0", {}, 0, 7, true}),
+                         [](const testing::TestParamInfo<LastRoundCase>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
 
 // ---------------------------------------------------------------------------
 // A window that cannot be opened.
@@ -611,14 +621,16 @@ TEST_P(WindowRefused, ThePromptRedrawsAndTakesTheNextBet) {
   EXPECT_TRUE(Same(run.shot, plain.shot));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BetPrompt, WindowRefused,
-    testing::Values(RefusedCase{"help", false, "H x 2", "2"},
-                    RefusedCase{"editor", false, "P x 2", "2"},
-                    RefusedCase{"help_by_click", true, "click:52,70 x click:52,45", "click:52,45"},
-                    RefusedCase{"editor_by_click", true, "click:84,70 x click:52,45",
-                                "click:52,45"}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BetPrompt, WindowRefused,
+                         testing::Values(RefusedCase{"help", false, "H x 2", "2"},
+                                         RefusedCase{"editor", false, "P x 2", "2"},
+                                         RefusedCase{"help_by_click", true,
+                                                     "click:52,70 x click:52,45", "click:52,45"},
+                                         RefusedCase{"editor_by_click", true,
+                                                     "click:84,70 x click:52,45", "click:52,45"}),
+                         [](const testing::TestParamInfo<RefusedCase>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
 
 }  // namespace
 }  // namespace dealwise::test

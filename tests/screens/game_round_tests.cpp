@@ -24,7 +24,8 @@ constexpr int kPlaceY = 145;
 // The class of the first five non-zero codes, as the evaluator gives it here.
 // The games here play Jacks or Better.
 int ClassOf(const std::vector<int>& codes) {
-  for (int i = 1; i <= 11; ++i) DealOrder[i] = i < static_cast<int>(codes.size()) ? codes[i] : 0;
+  for (int i = 1; i <= 11; ++i)
+    DealOrder[i] = static_cast<int16_t>(i < static_cast<int>(codes.size()) ? codes[i] : 0);
   LowPairName = "Jacks";
   EvaluateHand();
   return HandClass;
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Game, QuitAtFirstPrompt,
                                          FirstPromptQuit{"Esc", "Esc", ""},
                                          // 0 beeps, then its scan code 81 is Q.
                                          FirstPromptQuit{"PgDn", "PgDn", "5x5"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // ---- One round without holds, one with every card held ----
 
@@ -252,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Game, QuitDuringHolds,
                                          HoldQuit{"EscWithMouse", "Esc", true},
                                          // The bet panel's Q key cap stays as the quit button.
                                          HoldQuit{"ClickOnQ", "click:22,72", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // ---- Winning and losing rounds ----
 
@@ -332,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Game, Outcome,
                                          OutcomeCase{"DealtLoserHeld", false, false, true},
                                          OutcomeCase{"DealtWinnerDrawnAway", true, false, false},
                                          OutcomeCase{"DealtLoserDrawnToWin", false, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // ---- The gray look ----
 
@@ -364,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(Game, Look,
                          testing::Values(LookCase{"Blue", {}, LightBlue, LightBlue},
                                          LookCase{"Gray", {"G"}, LightGray, Blue},
                                          LookCase{"GrayLowerCase", {"g"}, LightGray, Blue}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(Look, GrayTableIsARaisedPanelWithSunkenWells) {
   const GameResult run = RunGame("b", {.letters = {"G"}});
@@ -403,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(Game, CutOff,
                                          CutOffCase{"InTheBetPromptsHelp", "b h", false},
                                          CutOffCase{"InTheEditor", "b p", false},
                                          CutOffCase{"AtTheHoldSelection", "b 1 2", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(CutOff, WithoutTheDeckTheGameStopsHoldingNothing) {
   const GameResult run = RunGame("x", {.with_deck = false});

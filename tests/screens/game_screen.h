@@ -31,8 +31,8 @@ inline std::vector<int> DeckPicture(int code) {
   platform::ResetGraphicsKernel();
   PutImage(0, 0, record.data(), CopyPut);
   std::vector<int> picture;
-  for (int y = 0; y < kCardSize; ++y)
-    for (int x = 0; x < kCardSize; ++x) picture.push_back(GetPixel(x, y));
+  for (int16_t y = 0; y < kCardSize; ++y)
+    for (int16_t x = 0; x < kCardSize; ++x) picture.push_back(GetPixel(x, y));
   return picture;
 }
 
@@ -59,8 +59,8 @@ inline PixelSet TextPixels(const std::string& text, int x, int y, uint16_t horiz
   SetColor(White);
   OutTextXY(static_cast<int16_t>(x), static_cast<int16_t>(y), text);
   PixelSet pixels;
-  for (int py = 0; py < 350; ++py)
-    for (int px = 0; px < 640; ++px)
+  for (int16_t py = 0; py < 350; ++py)
+    for (int16_t px = 0; px < 640; ++px)
       if (GetPixel(px, py) == White) pixels.emplace(px, py);
   return pixels;
 }

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LettersCase{"Gst", {"gst"}, "GS", true, "Jacks", true},
                     LettersCase{"SlashS", {"/S"}, "/S", true, "Jacks", false},
                     LettersCase{"XYS", {"XYS"}, "XY", false, "Jacks", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // ---- Title screen keys ----
 
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Game, TitleKeys,
                                          // Page Down's scan code 81 is the letter Q.
                                          TitleKeysCase{"PgDn", "PgDn", false, 1},
                                          TitleKeysCase{"QuitAfterHelp", "H Esc q", false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // ---- Title screen pictures ----
 
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A held button presses once; releasing presses nothing.
                     TitleClickCase{"HoldAndRelease", "move:530,85 press move:530,70 release b",
                                    true, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(TitleScreenMouse, AfterHelpThePointerIsBackOnTheBKeyCapAndConfined) {
   // The help click, Esc, then a move far outside the title screen's limits.

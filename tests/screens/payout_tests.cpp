@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                 LightGreen},
         // No hand evaluated: nothing to pay and no box.
         PayCase{"no_hand", 5, 0, {}, 7, 0, 7, false, "AHEAD BY 7 UNITS", LightGreen}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The tick sounds with each step of the win when sound is on.
 TEST_F(TableTest, WinCountTicksWithSound) {

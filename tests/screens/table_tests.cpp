@@ -228,8 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {{3, 12}, {9, 9999}},
                    {"1", "2", "12", "4", "6", "9", "25", "50", "9999"}}),
-    [](const auto& info) {
-      std::string name = info.param.name;
+    [](const auto& param_info) {
+      std::string name = param_info.param.name;
       for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;
@@ -403,7 +403,7 @@ TEST_P(RoundAreas, FiveBarsInTheBackground) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, RoundAreas, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "gray" : "blue"; });
+                         [](const auto& param_info) { return param_info.param ? "gray" : "blue"; });
 
 }  // namespace
 }  // namespace dealwise::test

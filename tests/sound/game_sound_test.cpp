@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "child_process.h"
-#include "platform/window/speaker.h"
+#include "platform/window/speaker_format.h"
 #include "support/temp_dir.h"
 #include "title_watch.h"
 #include "tone_analysis.h"
@@ -23,7 +23,7 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr int kRate = platform::Speaker::kSampleRateHz;
+constexpr int kRate = platform::kSpeakerSampleRateHz;
 constexpr SweepShape kErrorBeep{500, 5, 5, -100};
 constexpr SweepShape kDealClick{150, 10, 5, 40};
 // The disk driver's thread keeps time with a timer of its own: now and then

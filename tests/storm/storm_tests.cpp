@@ -174,7 +174,7 @@ TEST_P(EndlessStorm, UsesUpItsScriptAndEndsSoundWhereverItIsCutOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Storm, EndlessStorm, testing::ValuesIn(EndlessStorms()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& param_info) { return param_info.param.name; });
 
 // Where a quitting game left from, told by the state it ended in.
 enum class WayOut { Title, BetPrompt, HoldSelection };
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   12,
                                   {.events = 3000, .quits_from = 0, .mouse = false},
                                   {WayOut::Title, WayOut::BetPrompt, WayOut::HoldSelection}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // ---- The scripts themselves ----
 

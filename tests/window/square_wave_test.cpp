@@ -59,10 +59,10 @@ double Magnitude(const std::vector<float>& s, double freq_hz) {
   const double w = 2.0 * std::numbers::pi * freq_hz / kRate;
   double re = 0.0, im = 0.0;
   for (size_t i = 0; i < s.size(); ++i) {
-    re += s[i] * std::cos(w * i);
-    im -= s[i] * std::sin(w * i);
+    re += s[i] * std::cos(w * static_cast<double>(i));
+    im -= s[i] * std::sin(w * static_cast<double>(i));
   }
-  return 2.0 * std::hypot(re, im) / s.size();
+  return 2.0 * std::hypot(re, im) / static_cast<double>(s.size());
 }
 
 TEST(SquareWave, PitchIsRightOverOneSecond) {

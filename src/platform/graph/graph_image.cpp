@@ -55,8 +55,10 @@ void GetImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2, void* bitmap) {
     for (int plane = kPlanes - 1; plane >= 0; --plane) {
       std::fill(p, p + row_bytes, uint8_t{0});
       for (int col = 0; col < r.width; ++col) {
-        const uint16_t colour = GetPixel(r.left + col, r.top + row);
-        if ((colour >> plane) & 1) p[col / 8] |= 0x80 >> (col % 8);
+        const uint16_t colour =
+            GetPixel(static_cast<int16_t>(r.left + col), static_cast<int16_t>(r.top + row));
+        if ((colour >> plane) & 1)
+          p[col / 8] = static_cast<uint8_t>(p[col / 8] | 0x80 >> (col % 8));
       }
       p += row_bytes;
     }
@@ -85,7 +87,7 @@ void PutImage(int16_t x, int16_t y, const void* bitmap, uint16_t op) {
       uint8_t colour = 0;
       for (int plane = kPlanes - 1; plane >= 0; --plane) {
         const uint8_t byte = row_start[(kPlanes - 1 - plane) * row_bytes + col / 8];
-        if (byte & (0x80 >> (col % 8))) colour |= 1 << plane;
+        if (byte & (0x80 >> (col % 8))) colour = static_cast<uint8_t>(colour | 1 << plane);
       }
       platform::Plot(sx, sy, colour);
     }

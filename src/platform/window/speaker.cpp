@@ -42,10 +42,10 @@ std::unique_ptr<Speaker> Speaker::Open() {
   std::unique_ptr<Speaker> speaker(new Speaker());
   if (!speaker->audio_.started()) return nullptr;
   SDL_AudioSpec want{};
-  want.freq = kSampleRateHz;
+  want.freq = kSpeakerSampleRateHz;
   want.format = AUDIO_S16LSB;
   want.channels = 1;
-  want.samples = kBufferSamples;
+  want.samples = kSpeakerBufferSamples;
   want.callback = &Speaker::Callback;
   want.userdata = speaker.get();
   SDL_AudioSpec have{};
@@ -122,7 +122,7 @@ void Speaker::Fill(Uint8* stream, int samples) {
   const int64_t now_ns = SteadyNowNs();
   int done = 0;
   changes_.Drain([&](const ToneChange& change) {
-    const int at = SampleOffset(change.time_ns, now_ns, samples, kSampleRateHz);
+    const int at = SampleOffset(change.time_ns, now_ns, samples, kSpeakerSampleRateHz);
     if (at > done) {
       RenderLittleEndian(stream + 2 * done, at - done);
       done = at;
@@ -134,7 +134,7 @@ void Speaker::Fill(Uint8* stream, int samples) {
 }
 
 void Speaker::RenderLittleEndian(Uint8* out, int samples) {
-  std::array<float, kBufferSamples> chunk;
+  std::array<float, kSpeakerBufferSamples> chunk;
   while (samples > 0) {
     const int n = std::min<int>(samples, chunk.size());
     wave_.Render(std::span(chunk.data(), n));

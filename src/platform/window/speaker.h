@@ -1,8 +1,5 @@
-// The PC speaker on the desktop's audio device. The device is opened in one
-// fixed format, 48000 Hz, mono, signed 16-bit little-endian, in buffers of
-// 256 samples (about 5 ms), whatever driver the environment picks; the disk
-// driver (SDL_AUDIODRIVER=disk, SDL_DISKAUDIOFILE=out.raw) records exactly
-// that format.
+// The PC speaker on the desktop's audio device, opened in the one format of
+// speaker_format.h.
 //
 // While nothing has sounded for a while the device rests, so that a game
 // waiting for the player costs no processor time: it is paused and, where
@@ -20,6 +17,7 @@
 #include <optional>
 
 #include "platform/window/sdl_handles.h"
+#include "platform/window/speaker_format.h"
 #include "platform/window/square_wave.h"
 #include "platform/window/tone_changes.h"
 
@@ -28,8 +26,6 @@ namespace dealwise::platform {
 class Speaker {
  public:
   using Clock = std::chrono::steady_clock;
-  static constexpr int kSampleRateHz = 48000;
-  static constexpr int kBufferSamples = 256;
   // Silence this long lets the device rest. Longer than any pause within a
   // cue or between the cards of a deal, so that those pauses stay on the
   // device's own clock (and in a recording) as they are.
@@ -63,7 +59,7 @@ class Speaker {
 
   SdlSubsystem audio_{SDL_INIT_AUDIO};
   ToneChangeQueue changes_;
-  SquareWave wave_{kSampleRateHz};
+  SquareWave wave_{kSpeakerSampleRateHz};
   // The newest change the callback had applied when its last buffer ended
   // in silence (0 when it ended sounding).
   std::atomic<uint32_t> quiet_through_{0};
