@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -40,6 +41,7 @@ class WindowWaits : public testing::Test {
   Started Start() {
     TitleWatch watch(display_.name());
     const std::string game = DEALWISE_GAME;
+    const char* asan = std::getenv("ASAN_OPTIONS");
     LaunchSpec launch;
     launch.argv = {game, "s"};
     launch.env = {display_.DisplayVariable(), "DEALWISE_VIDEO=window",
@@ -50,7 +52,9 @@ class WindowWaits : public testing::Test {
                   "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
                   "DEALWISE_PRESENT_LOG=" + present_log_,
                   std::string("LD_PRELOAD=") + DEALWISE_PRESENT_LOG_LIBRARY,
-                  "ASAN_OPTIONS=verify_asan_link_order=0"};
+                  // The preloaded library comes ahead of the sanitizer's,
+                  // which is harmless: it replaces only the present call.
+                  std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0"};
     if (const std::string supp = DEALWISE_LSAN_SUPPRESSIONS; !supp.empty()) {
       launch.env.push_back("LSAN_OPTIONS=suppressions=" + supp);
     }
