@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "cards/card_images.h"
+#include "cards/card_loader.h"
 #include "cards/card_painting.h"
 #include "platform/console.h"
 #include "platform/options.h"

@@ -2,7 +2,7 @@
 #include "cards/card_file.h"
 
 #include "cards/card_images.h"
-#include "toolkit/text_utils.h"
+#include "toolkit/file_exists.h"
 
 namespace dealwise {
 

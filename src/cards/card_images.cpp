@@ -1,7 +1,6 @@
 // The picture table and the heap blocks behind it.
 #include "cards/card_images.h"
 
-#include "cards/card_image_buffers.h"
 #include "platform/runtime.h"
 
 namespace dealwise {

@@ -1,4 +1,5 @@
-// The 53 card pictures, read at start-up from "cardimg.dat".
+// The 53 card pictures, read at start-up from "cardimg.dat", and the heap
+// blocks that hold them.
 #pragma once
 
 #include <array>
@@ -14,7 +15,14 @@ inline constexpr int kCardImageBytes = 3570;  // one 81 x 81 image in the kernel
 extern std::array<uint8_t*, 53> CardImages;
 extern int16_t LastCardImage;
 
-// Loads codes 0..count with the loading display; ends the program on failure.
-void LoadCardImages(int32_t count);
+// The highest CardCode the picture table has room for.
+inline constexpr int16_t kLastCardCode = 52;
+
+// One block of kCardImageBytes for each of the codes 0..last; LastCardImage
+// becomes last.
+void AllocateCardImages(int16_t last);
+// Frees the blocks of codes 0..LastCardImage, in ascending order, when
+// LastCardImage is not 0, and nulls their entries; LastCardImage is 0 after.
+void FreeCardImages();
 
 }  // namespace dealwise

@@ -6,6 +6,7 @@
 #include "toolkit/graphics_startup.h"
 #include "toolkit/sound_cues.h"
 #include "toolkit/text_utils.h"
+#include "toolkit/wait_key.h"
 
 namespace dealwise {
 

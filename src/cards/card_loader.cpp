@@ -1,9 +1,10 @@
 // Loading the card pictures from the card image file, with the loading display.
+#include "cards/card_loader.h"
+
 #include <stdexcept>
 #include <string>
 
 #include "cards/card_file.h"
-#include "cards/card_image_buffers.h"
 #include "cards/card_images.h"
 #include "cards/card_load_failures.h"
 #include "cards/loading_display.h"

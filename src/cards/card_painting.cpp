@@ -1,7 +1,6 @@
 // Painting a card on the table, and the way out that gives the pictures back.
 #include "cards/card_painting.h"
 
-#include "cards/card_image_buffers.h"
 #include "cards/card_images.h"
 #include "platform/console.h"
 #include "platform/graph/graph.h"

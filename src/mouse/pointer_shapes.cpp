@@ -1,4 +1,4 @@
-#include "mouse/pointer.h"
+#include "mouse/pointer_shapes.h"
 
 namespace dealwise {
 

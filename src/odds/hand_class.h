@@ -1,28 +1,17 @@
 // The analyzer's own hand evaluator. It gives the same classes as the game's
-// evaluator (1 no win .. 10 royal flush), but works from rank counts and a rank
+// evaluator (rules/hand_classes.h), but works from rank counts and a rank
 // bit mask so that the counting tables can classify whole groups of hands at once.
 #pragma once
 
 #include <array>
 
 #include "odds/card.h"
+#include "rules/hand_classes.h"
 
 namespace dealwise {
 
 // Which single pairs pay: jacks, queens, kings and aces, or tens and better.
 enum class PairRule { Jacks, Tens };
-
-inline constexpr int kNoWin = 1;
-inline constexpr int kQualifyingPair = 2;
-inline constexpr int kTwoPair = 3;
-inline constexpr int kThreeOfAKind = 4;
-inline constexpr int kStraight = 5;
-inline constexpr int kFlush = 6;
-inline constexpr int kFullHouse = 7;
-inline constexpr int kFourOfAKind = 8;
-inline constexpr int kStraightFlush = 9;
-inline constexpr int kRoyalFlush = 10;
-inline constexpr int kClassCount = 10;
 
 // Number of cards of each rank, indexed by rank - 1 (ace first).
 using RankCounts = std::array<int, 13>;

@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "platform/graph/graph.h"
-#include "platform/scan_codes.h"
+#include "platform/key_codes.h"
 
 namespace dealwise::platform {
 
@@ -17,8 +17,8 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 27> kNamedKeys = {{
-    {"enter", {13, kScanEnter}},
-    {"esc", {27, kScanEsc}},
+    {"enter", {kEnter, kScanEnter}},
+    {"esc", {kEsc, kScanEsc}},
     {"space", {32, kScanSpace}},
     {"tab", {9, kScanTab}},
     {"backspace", {8, kScanBackspace}},

@@ -2,6 +2,7 @@
 
 #include "rules/card_codes.h"
 #include "rules/game_state.h"
+#include "rules/hand_classes.h"
 
 namespace dealwise {
 
@@ -38,19 +39,19 @@ bool TakeHand(OneBasedArray<CardCode, 5>& hand) {
 int16_t ClassOfEqualRanks() {
   const auto& r = HandRanks;
   const bool pair = r[1] == r[2] || r[2] == r[3] || r[3] == r[4] || r[4] == r[5];
-  if (!pair) return 1;
+  if (!pair) return kNoWin;
   const bool three = r[1] == r[3] || r[2] == r[4] || r[3] == r[5];
   if (three) {
-    if (r[1] == r[4] || r[2] == r[5]) return 8;
-    if (r[1] == r[2] && r[4] == r[5]) return 7;
-    return 4;
+    if (r[1] == r[4] || r[2] == r[5]) return kFourOfAKind;
+    if (r[1] == r[2] && r[4] == r[5]) return kFullHouse;
+    return kThreeOfAKind;
   }
   if ((r[1] == r[2] && (r[3] == r[4] || r[4] == r[5])) || (r[2] == r[3] && r[4] == r[5])) {
-    return 3;
+    return kTwoPair;
   }
-  int16_t result = 1;
+  int16_t result = kNoWin;
   for (int k = 1; k <= 4; ++k) {
-    if (r[k] == r[k + 1] && IsQualifyingPairRank(r[k])) result = 2;
+    if (r[k] == r[k + 1] && IsQualifyingPairRank(r[k])) result = kQualifyingPair;
   }
   return result;
 }
@@ -77,14 +78,14 @@ void SortRanks() {
 void EvaluateHand() {
   OneBasedArray<CardCode, 5> hand{};
   if (!TakeHand(hand)) {
-    HandClass = 1;
+    HandClass = kNoWin;
     return;
   }
   for (int j = 1; j <= 5; ++j) DecodeCard(hand[j], HandSuits[j], HandRanks[j]);
   SortRanks();
   AceHighRanks = HandRanks;
 
-  HandClass = 1;
+  HandClass = kNoWin;
 
   // Only one ace is lifted to 14, so two aces never make an ace-high straight.
   bool ace_high_straight = false;
@@ -93,23 +94,23 @@ void EvaluateHand() {
     AceHighRanks[5] = 14;
     ace_high_straight = IsRun(AceHighRanks);
   }
-  if (!ace_high_straight && IsRun(HandRanks)) HandClass = 5;
+  if (!ace_high_straight && IsRun(HandRanks)) HandClass = kStraight;
 
   const bool flush = HandSuits[1] == HandSuits[2] && HandSuits[2] == HandSuits[3] &&
                      HandSuits[3] == HandSuits[4] && HandSuits[4] == HandSuits[5];
   if (flush) {
     if (ace_high_straight) {
-      HandClass = 10;
-    } else if (HandClass == 5) {
-      HandClass = 9;
+      HandClass = kRoyalFlush;
+    } else if (HandClass == kStraight) {
+      HandClass = kStraightFlush;
     } else {
-      HandClass = 6;
+      HandClass = kFlush;
     }
   } else if (ace_high_straight) {
-    HandClass = 5;
+    HandClass = kStraight;
   }
 
-  if (HandClass == 1) HandClass = ClassOfEqualRanks();
+  if (HandClass == kNoWin) HandClass = ClassOfEqualRanks();
 }
 
 }  // namespace dealwise

@@ -3,12 +3,13 @@
 #include <array>
 
 #include "rules/game_state.h"
+#include "rules/hand_classes.h"
 
 namespace dealwise {
 
 namespace {
 
-// Classes 3 to 10; class 1 and the pair class are handled apart.
+// Two pair to the royal flush; no win and the pair class are handled apart.
 constexpr std::array<const char*, 8> kFixedNames = {
     "TWO PAIR",   "THREE OF A KIND", "STRAIGHT",       "FLUSH",
     "FULL HOUSE", "FOUR OF A KIND",  "STRAIGHT FLUSH", "ROYAL FLUSH"};
@@ -25,9 +26,9 @@ std::string LowPairHandName() {
 }  // namespace
 
 std::string HandName(int16_t k) {
-  if (k == 1) return "SORRY, NO WIN";
-  if (k == 2) return LowPairHandName();
-  if (k >= 3 && k <= 10) return kFixedNames[k - 3];
+  if (k == kNoWin) return "SORRY, NO WIN";
+  if (k == kQualifyingPair) return LowPairHandName();
+  if (k >= kTwoPair && k <= kRoyalFlush) return kFixedNames[k - kTwoPair];
   return "";
 }
 

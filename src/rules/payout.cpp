@@ -6,6 +6,7 @@
 
 #include "platform/graph/graph.h"
 #include "rules/game_state.h"
+#include "rules/hand_classes.h"
 #include "rules/hand_names.h"
 #include "screens/status_boxes.h"
 #include "toolkit/graphics_startup.h"
@@ -15,7 +16,7 @@ namespace dealwise {
 
 namespace {
 
-bool IsPayingClass(int16_t k) { return k >= 2 && k <= 10; }
+bool IsPayingClass(int16_t k) { return k >= kQualifyingPair && k <= kRoyalFlush; }
 
 // The balance stops at the ends of its 32 bits instead of wrapping over to
 // the other sign after a very long run.
@@ -39,12 +40,12 @@ void ShowWinBox() {
 }  // namespace
 
 void SetResultText() {
-  if (HandClass >= 1 && HandClass <= 10) ResultText = HandName(HandClass);
+  if (HandClass >= kNoWin && HandClass <= kRoyalFlush) ResultText = HandName(HandClass);
   if (ShowResult) ShowResultBox();
 }
 
 void PayOut() {
-  // Only the classes 2 to 10 have a multiple; anything else pays nothing.
+  // Only the qualifying pair and better have a multiple; anything else pays nothing.
   const bool paid = IsPayingClass(HandClass);
   WinUnits = paid ? int32_t{BetUnits} * Multiples[static_cast<std::size_t>(HandClass - 1)] : 0;
   Balance = SaturatingSum(Balance, WinUnits);

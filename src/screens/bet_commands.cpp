@@ -13,6 +13,7 @@
 #include "screens/bet_prompt.h"
 #include "screens/help_viewer.h"
 #include "screens/payoff_editor.h"
+#include "screens/private/bet_prompt.h"
 #include "toolkit/graphics_startup.h"
 #include "toolkit/panels.h"
 #include "toolkit/sound_cues.h"

@@ -6,6 +6,7 @@
 #include "platform/graph/graph.h"
 #include "rules/game_state.h"
 #include "screens/bet_prompt.h"
+#include "screens/private/bet_prompt.h"
 #include "toolkit/graphics_startup.h"
 #include "toolkit/panels.h"
 

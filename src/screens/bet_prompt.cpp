@@ -11,8 +11,11 @@
 #include "mouse/polling_loop.h"
 #include "platform/console.h"
 #include "platform/graph/graph.h"
+#include "platform/key_codes.h"
 #include "platform/runtime.h"
 #include "rules/game_state.h"
+#include "rules/hand_classes.h"
+#include "screens/private/bet_prompt.h"
 #include "screens/status_boxes.h"
 #include "screens/table_layout.h"
 #include "toolkit/graphics_startup.h"
@@ -21,8 +24,6 @@
 namespace dealwise {
 
 namespace {
-
-constexpr uint8_t kEsc = 27;
 
 bool IsBetDigit(uint8_t key) { return key >= '1' && key <= '5'; }
 bool EndsPrompt(uint8_t key) { return IsBetDigit(key) || key == 'Q' || key == kEsc; }
@@ -52,7 +53,7 @@ void ClickBetEntry(int16_t entry) {
 void ClearHoldControls() {
   SetFillStyle(SolidFill, static_cast<uint16_t>(BackColor));
   Bar(60, 255, static_cast<int16_t>(ScreenMaxX - 60), 289);
-  const bool win_box_shown = WinUnits >= 1 || HandClass >= 2;
+  const bool win_box_shown = WinUnits >= 1 || HandClass >= kQualifyingPair;
   if (!win_box_shown) {
     Bar(static_cast<int16_t>(ScreenMaxX / 2 - 40), 298, static_cast<int16_t>(ScreenMaxX / 2 + 40),
         340);

@@ -1,6 +1,5 @@
 #include "screens/cut_off_release.h"
 
-#include "cards/card_image_buffers.h"
 #include "cards/card_images.h"
 #include "mouse/pointer.h"
 #include "platform/runtime.h"

@@ -12,8 +12,8 @@
 #include "mouse/polling_loop.h"
 #include "platform/console.h"
 #include "platform/graph/graph.h"
+#include "platform/key_codes.h"
 #include "platform/printer.h"
-#include "platform/scan_codes.h"
 #include "rules/bounded_string.h"
 #include "rules/game_state.h"
 #include "rules/one_based_array.h"
@@ -29,8 +29,6 @@ namespace {
 constexpr int16_t kLinesPerPage = 10;
 // The first line of the last page.
 constexpr int16_t kLastTop = kHelpLineCount - kLinesPerPage + 1;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kScanF5 = platform::kScanF1 + 4;
 // Glyphs of the 8 x 8 font.
 constexpr char kUpArrow = 24;
 constexpr char kDownArrow = 25;
@@ -74,12 +72,12 @@ void PrintHelp() {
 
 void ExtendedKey(uint8_t scan) {
   switch (scan) {
-    case platform::kScanUp:
-    case platform::kScanPgUp:
+    case kScanUp:
+    case kScanPgUp:
       TurnPage(-kLinesPerPage);
       break;
-    case platform::kScanDown:
-    case platform::kScanPgDn:
+    case kScanDown:
+    case kScanPgDn:
       TurnPage(kLinesPerPage);
       break;
     case kScanF5:

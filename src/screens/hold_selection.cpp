@@ -8,6 +8,7 @@
 #include "mouse/polling_loop.h"
 #include "platform/console.h"
 #include "platform/graph/graph.h"
+#include "platform/key_codes.h"
 #include "platform/runtime.h"
 #include "rules/game_state.h"
 #include "screens/hold_controls.h"
@@ -16,9 +17,6 @@
 namespace dealwise {
 
 namespace {
-
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
 
 // The key a click on a HoldHotSpots entry stands for: the five key caps
 // (1..5), the HOLD slots (8..12) and the cards (13..17), each row left to

@@ -3,11 +3,14 @@
 #include "screens/main_sequence.h"
 
 #include "cards/card_images.h"
+#include "cards/card_loader.h"
 #include "cards/card_painting.h"
 #include "mouse/pointer.h"
 #include "platform/graph/graph.h"
+#include "platform/key_codes.h"
 #include "rules/deal.h"
 #include "rules/game_state.h"
+#include "rules/hand_classes.h"
 #include "rules/hand_evaluator.h"
 #include "rules/init_game.h"
 #include "rules/payout.h"
@@ -23,8 +26,6 @@
 namespace dealwise {
 
 namespace {
-
-constexpr uint8_t kEsc = 27;
 
 void StartUp() {
   StartGraphics();
@@ -52,7 +53,7 @@ void PlayRound() {
   ShowResult = false;
   SetResultText();
   // A dealt hand that already pays is announced before the holds are chosen.
-  if (HandClass != 1) ShowResultBox();
+  if (HandClass != kNoWin) ShowResultBox();
 
   SelectHolds();
   if (LastKey == kEsc) {

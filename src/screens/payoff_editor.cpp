@@ -11,6 +11,7 @@
 #include "mouse/polling_loop.h"
 #include "platform/console.h"
 #include "platform/graph/graph.h"
+#include "platform/key_codes.h"
 #include "platform/runtime.h"
 #include "rules/game_state.h"
 #include "screens/payoff_editor_panel.h"
@@ -22,8 +23,6 @@ namespace dealwise {
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
 // A multiple has at most four digits; the fifth digit typed confirms them.
 constexpr int16_t kMaxDigits = 4;
 

@@ -1,5 +1,5 @@
 // The table itself: the background in either look, the card wells, the
-// payoff box with its labels, the balance box and the banner.
+// payoff box with its labels and value column, the balance box and the banner.
 #include "screens/table_layout.h"
 
 #include "platform/graph/graph.h"
@@ -8,6 +8,7 @@
 #include "screens/status_boxes.h"
 #include "toolkit/graphics_startup.h"
 #include "toolkit/panels.h"
+#include "toolkit/text_utils.h"
 
 namespace dealwise {
 
@@ -38,6 +39,38 @@ void DrawPayoffLabels(int16_t x) {
     OutTextXY(static_cast<int16_t>(x - 18), 19, "PAYOFF MULTPLE PER UNIT:");
   }
   for (int16_t k = 2; k <= 10; ++k) OutTextXY(x, static_cast<int16_t>(9 * k + 11), HandName(k));
+}
+
+// The value column of a payoff box: each multiple times the current bet.
+namespace {
+
+// Values are right-aligned 35 pixels right of the column's left edge. The
+// widest one, five digits (a four-digit multiple times a bet of 5), starts
+// 5 pixels left of that edge, outside the strip the column clears; those
+// columns of the value rows are cleared too, so that a narrower value never
+// stands beside what is left of a wider one.
+constexpr int kValueRight = 35;
+constexpr int kWidestValue = 5 * 8;
+constexpr int16_t kFirstRowTop = 25;  // the first value row is centred on y = 29
+
+}  // namespace
+
+void DrawPayoffColumn(int16_t show_header, int16_t x, int16_t width, int16_t top,
+                      int16_t face_colour) {
+  SetFillStyle(SolidFill, static_cast<uint16_t>(face_colour));
+  SetColor(White);
+  Bar(x, top, static_cast<int16_t>(x + width), 104);
+  Bar(static_cast<int16_t>(x + kValueRight - kWidestValue), kFirstRowTop,
+      static_cast<int16_t>(x - 1), 104);
+  SetTextJustify(RightText, CenterText);
+  const auto right = static_cast<int16_t>(x + kValueRight);
+  if (show_header == 1) OutTextXY(right, 19, "OF: " + IntToText(BetUnits));
+  for (int16_t i = 1; i <= 9; ++i) {
+    // Kept in 32 bits: a four-digit multiple times a bet of 5 passes 32767.
+    const int32_t payout = int32_t{Multiples[static_cast<std::size_t>(i)]} * BetUnits;
+    OutTextXY(right, static_cast<int16_t>(9 * i + 20), IntToText(payout));
+  }
+  SetTextJustify(LeftText, CenterText);
 }
 
 }  // namespace dealwise

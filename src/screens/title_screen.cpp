@@ -13,6 +13,7 @@
 #include "mouse/polling_loop.h"
 #include "platform/console.h"
 #include "platform/graph/graph.h"
+#include "platform/key_codes.h"
 #include "platform/runtime.h"
 #include "rules/game_state.h"
 #include "screens/help_viewer.h"
@@ -22,8 +23,6 @@
 namespace dealwise {
 
 namespace {
-
-constexpr uint8_t kEsc = 27;
 
 // Our own credit line: at most 45 characters.
 constexpr const char* kCreditLine = "DEALWISE STUDIO - VERSION 1.0 - JANUARY 2026";

@@ -1,8 +1,8 @@
 // Can a file of this name be read?
+#include "toolkit/file_exists.h"
+
 #include <filesystem>
 #include <fstream>
-
-#include "toolkit/text_utils.h"
 
 namespace dealwise {
 

@@ -1,4 +1,5 @@
-// Entering the 640 x 350 sixteen-colour mode, and the messages when it cannot be.
+// Entering the 640 x 350 sixteen-colour mode, the messages when it cannot be,
+// clearing the screen, and the one orderly way out of the game.
 #include "toolkit/graphics_startup.h"
 
 #include "platform/console.h"
@@ -41,6 +42,19 @@ void StartGraphics() {
   }
   ScreenMaxX = GetMaxX();
   ScreenMaxY = GetMaxY();
+}
+
+// Paints the whole screen in one colour; the solid fill stays selected.
+void ClearScreenTo(int16_t colour) {
+  SetFillStyle(SolidFill, static_cast<uint16_t>(colour));
+  Bar(0, 0, ScreenMaxX, ScreenMaxY);
+}
+
+// The one orderly way out of the game.
+void ShutDown() {
+  CloseGraph();
+  ClrScr();
+  Halt(0);
 }
 
 }  // namespace dealwise

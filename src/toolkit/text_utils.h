@@ -1,4 +1,4 @@
-// Small text and file utilities.
+// Small text utilities: numbers as text, and the upper-case display filter.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,5 @@ namespace dealwise {
 
 std::string IntToText(int32_t value);
 std::string UpperTrim(const std::string& text);  // first 80 characters, a..z upper-cased
-bool FileExists(const std::string& name);        // can the file be opened for reading?
-void WaitKey();                                  // one whole keystroke, discarded
 
 }  // namespace dealwise

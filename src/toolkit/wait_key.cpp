@@ -1,6 +1,7 @@
 // Waits for one keystroke and throws it away.
+#include "toolkit/wait_key.h"
+
 #include "platform/console.h"
-#include "toolkit/text_utils.h"
 
 namespace dealwise {
 

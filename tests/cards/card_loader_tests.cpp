@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cards/card_file.h"
+#include "cards/card_loader.h"
 #include "cards_fixture.h"
 #include "toolkit/screen_probe.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/card_loader.h"
 #include "cards/card_painting.h"
 #include "cards_fixture.h"
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cards/card_images.h"
+#include "cards/card_loader.h"
 #include "platform/graph/graph.h"
 #include "platform/heap_budget.h"
 #include "platform/runtime.h"

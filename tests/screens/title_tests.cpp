@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cards/card_images.h"
+#include "cards/card_loader.h"
 #include "cards/card_painting.h"
 #include "mouse/pointer.h"
 #include "platform/graph/graph.h"

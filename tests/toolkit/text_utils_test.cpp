@@ -15,6 +15,8 @@
 
 #include "platform/console.h"
 #include "support/temp_dir.h"
+#include "toolkit/file_exists.h"
+#include "toolkit/wait_key.h"
 #include "toolkit_fixture.h"
 
 namespace dealwise::test {

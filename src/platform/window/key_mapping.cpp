@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/scan_codes.h"
+#include "platform/key_codes.h"
 
 namespace dealwise::platform {
 
@@ -13,9 +13,9 @@ constexpr KeyStroke Extended(uint8_t scan) { return {0, scan}; }
 
 // Keys that are the same whatever Num Lock says.
 constexpr std::array<std::pair<SDL_Keycode, KeyStroke>, 27> kSpecialKeys = {{
-    {SDLK_RETURN, {13, kScanEnter}},
-    {SDLK_KP_ENTER, {13, kScanEnter}},
-    {SDLK_ESCAPE, {27, kScanEsc}},
+    {SDLK_RETURN, {kEnter, kScanEnter}},
+    {SDLK_KP_ENTER, {kEnter, kScanEnter}},
+    {SDLK_ESCAPE, {kEsc, kScanEsc}},
     {SDLK_BACKSPACE, {8, kScanBackspace}},
     {SDLK_TAB, {9, kScanTab}},
     {SDLK_F1, Extended(kScanF1)},
