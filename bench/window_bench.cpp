@@ -64,7 +64,8 @@ double Median(Figures values) {
 double Percentile(Figures values, double share) {
   if (values.empty()) return -1;
   std::sort(values.begin(), values.end());
-  const auto rank = static_cast<size_t>(std::max(0.0, share * static_cast<double>(values.size()) - 1e-9));
+  const auto rank =
+      static_cast<size_t>(std::max(0.0, share * static_cast<double>(values.size()) - 1e-9));
   return values[std::min(rank, values.size() - 1)];
 }
 
