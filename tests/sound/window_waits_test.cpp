@@ -109,8 +109,9 @@ TEST_F(WindowWaits, TheLoadingDisplayIsShownAsItIsDrawn) {
   // With the sound on the loader lays each card in a 7 ms tone, 106 of them.
   // At the display's rate that is some 45 frames; a build that showed only
   // the first and the last picture of it showed 2. The bound leaves room
-  // for a machine busy with other work.
-  constexpr size_t kFewestFrames = 12;
+  // for a machine busy with other work (11 were seen at a load average of
+  // 150 on 15 cores, when a present took longer than most of the waits).
+  constexpr size_t kFewestFrames = 8;
   Started s = Start();
   ASSERT_TRUE(s.game);
   std::vector<Clock::time_point> shown = Presents();
