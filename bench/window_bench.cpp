@@ -23,9 +23,9 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
-#include "title_watch.h"
-#include "virtual_display.h"
+#include "support/child_process.h"
+#include "support/title_watch.h"
+#include "support/virtual_display.h"
 
 namespace {
 

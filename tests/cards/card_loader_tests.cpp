@@ -13,7 +13,8 @@
 #include "cards/card_file.h"
 #include "cards/card_loader.h"
 #include "cards_fixture.h"
-#include "toolkit/screen_probe.h"
+#include "support/screen_probe.h"
+#include "support/toolkit_fixture.h"
 
 namespace dealwise::test {
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/runtime.h"
 #include "rules/game_state.h"
 #include "support/temp_dir.h"
-#include "toolkit/toolkit_fixture.h"
+#include "support/toolkit_fixture.h"
 
 namespace dealwise::test {
 

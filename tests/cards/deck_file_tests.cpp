@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "cards/deck_fixture.h"
+#include "deck_fixture.h"
 
 namespace dealwise::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "cards/deck_fixture.h"
+#include "deck_fixture.h"
 
 namespace dealwise::test {
 namespace {

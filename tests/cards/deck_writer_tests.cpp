@@ -1,13 +1,14 @@
 // Writing the deck: a run that cannot write says so and leaves no half file;
 // a run that can replaces the old file whole.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "make_deck/deck_file.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace dealwise::test {
@@ -68,16 +69,12 @@ struct ToolRun {
   std::string output;
 };
 
+// The deck maker with the arguments as the shell splits them.
 ToolRun RunMakeDeck(const std::string& args) {
-  const std::string command = std::string(MAKE_DECK) + " " + args + " 2>&1";
-  ToolRun run{-1, {}};
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
+  LaunchSpec launch;
+  launch.argv = {"/bin/sh", "-c", std::string(MAKE_DECK) + " " + args};
+  const CapturedRun run = RunCapturing(launch, std::chrono::milliseconds(120000));
+  return {run.end.exited ? run.end.code : -1, run.output};
 }
 
 TEST(MakeDeckTest, WritesTheSameDeckAsTheBuildAndASheet) {

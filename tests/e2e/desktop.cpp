@@ -1,4 +1,4 @@
-#include "e2e/desktop.h"
+#include "desktop.h"
 
 #include <cstdio>
 #include <stdexcept>

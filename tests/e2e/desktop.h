@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/window/view_geometry.h"
-#include "sound/child_process.h"
-#include "sound/virtual_display.h"
+#include "support/child_process.h"
+#include "support/virtual_display.h"
 
 namespace dealwise::e2e {
 

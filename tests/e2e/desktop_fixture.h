@@ -6,9 +6,9 @@
 #include <iostream>
 #include <memory>
 
-#include "e2e/desktop.h"
-#include "e2e/game_window.h"
-#include "e2e/screen_checks.h"
+#include "desktop.h"
+#include "game_window.h"
+#include "screen_checks.h"
 
 namespace dealwise::e2e {
 

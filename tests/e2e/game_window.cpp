@@ -1,4 +1,4 @@
-#include "e2e/game_window.h"
+#include "game_window.h"
 
 #include <algorithm>
 #include <cctype>

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "e2e/desktop.h"
-#include "e2e/screen_frame.h"
-#include "sound/child_process.h"
+#include "desktop.h"
+#include "screen_frame.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace dealwise::e2e {

@@ -1,4 +1,4 @@
-#include "e2e/screen_checks.h"
+#include "screen_checks.h"
 
 namespace dealwise::e2e {
 

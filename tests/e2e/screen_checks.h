@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "e2e/screen_frame.h"
+#include "screen_frame.h"
 
 namespace dealwise::e2e {
 

@@ -1,4 +1,4 @@
-#include "e2e/screen_frame.h"
+#include "screen_frame.h"
 
 #include <cstdlib>
 #include <utility>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e/desktop_fixture.h"
+#include "desktop_fixture.h"
 
 namespace dealwise::e2e {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "graph/graph_fixture.h"
+#include "graph_fixture.h"
 
 namespace dealwise::test {
 namespace {
@@ -74,7 +74,7 @@ TEST_F(BarTest, FillStylesAndScreenAlignedPattern) {
     for (int y = 0; y < 40; ++y) {
       for (int x = 0; x < 40; ++x) {
         const bool inside = x >= 3 && x <= 29 && y >= 5 && y <= 30;
-        ASSERT_EQ(At(x, y), inside ? c.expected(x, y) : White) << c.name << " " << x << "," << y;
+        ASSERT_EQ(Pixel(x, y), inside ? c.expected(x, y) : White) << c.name << " " << x << "," << y;
       }
     }
   }

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "graph/graph_fixture.h"
+#include "graph_fixture.h"
 
 namespace dealwise::test {
 namespace {
@@ -42,7 +42,7 @@ class BoxFill : public FloodFillTest {
     for (int y = 0; y < platform::kScreenHeight; ++y) {
       for (int x = 0; x < platform::kScreenWidth; ++x) {
         const uint8_t want = Inside(x, y) ? inside(x, y) : OnOutline(x, y) ? Red : outside(x, y);
-        ASSERT_EQ(At(x, y), want) << x << "," << y;
+        ASSERT_EQ(Pixel(x, y), want) << x << "," << y;
       }
     }
   }
@@ -124,7 +124,7 @@ TEST_F(FloodFillTest, DiagonalBorderStepsDoNotLeak) {
     for (int x = 0; x < 200; ++x) {
       const int d = std::abs(x - 100) + std::abs(y - 100);
       const uint8_t want = d < 50 ? Green : d == 50 ? Red : Black;
-      ASSERT_EQ(At(x, y), want) << x << "," << y;
+      ASSERT_EQ(Pixel(x, y), want) << x << "," << y;
     }
   }
 }
@@ -146,7 +146,7 @@ TEST_F(FloodFillTest, WithoutABorderTheScreenEdgesBound) {
   FloodFill(0, 0, Red);
   for (int y = 0; y < platform::kScreenHeight; ++y) {
     for (int x = 0; x < platform::kScreenWidth; ++x) {
-      ASSERT_EQ(At(x, y), CheckerBit(x, y) ? Yellow : Black) << x << "," << y;
+      ASSERT_EQ(Pixel(x, y), CheckerBit(x, y) ? Yellow : Black) << x << "," << y;
     }
   }
 }
@@ -184,20 +184,20 @@ void Panel(int16_t x, int16_t y, int16_t w, int16_t h, int16_t b, uint8_t tl, ui
 TEST_F(FloodFillTest, RaisedPanel) {
   Panel(10, 10, 100, 40, 5, White, DarkGray, LightGray);
   for (const Point& p : {Point{12, 12}, Point{60, 12}, Point{12, 30}}) {
-    EXPECT_EQ(At(p.first, p.second), White) << p.first << "," << p.second;
+    EXPECT_EQ(Pixel(p.first, p.second), White) << p.first << "," << p.second;
   }
   for (const Point& p : {Point{60, 48}, Point{108, 30}, Point{110, 10}}) {
-    EXPECT_EQ(At(p.first, p.second), DarkGray) << p.first << "," << p.second;
+    EXPECT_EQ(Pixel(p.first, p.second), DarkGray) << p.first << "," << p.second;
   }
   for (int y = 15; y <= 45; ++y) {
-    for (int x = 15; x <= 105; ++x) ASSERT_EQ(At(x, y), LightGray) << x << "," << y;
+    for (int x = 15; x <= 105; ++x) ASSERT_EQ(Pixel(x, y), LightGray) << x << "," << y;
   }
   // Nothing outside the panel's rectangle.
-  const Box box = BoundingBox(PixelsNot(Black));
-  EXPECT_EQ(box.left, 10);
-  EXPECT_EQ(box.top, 10);
-  EXPECT_EQ(box.right, 110);
-  EXPECT_EQ(box.bottom, 50);
+  const Box box = BoundsOf(PixelsNot(Black));
+  EXPECT_EQ(box.x1, 10);
+  EXPECT_EQ(box.y1, 10);
+  EXPECT_EQ(box.x2, 110);
+  EXPECT_EQ(box.y2, 50);
 }
 
 TEST_F(FloodFillTest, GrayPanelChecksItsLowerBevel) {
@@ -206,28 +206,28 @@ TEST_F(FloodFillTest, GrayPanelChecksItsLowerBevel) {
   // pixels follow the screen-aligned checkerboard; the top strip is solid.
   for (int y = 46; y <= 49; ++y) {
     for (int x = 20; x <= 100; ++x) {
-      ASSERT_EQ(At(x, y), CheckerBit(x, y) ? DarkGray : Black) << x << "," << y;
+      ASSERT_EQ(Pixel(x, y), CheckerBit(x, y) ? DarkGray : Black) << x << "," << y;
     }
   }
   for (int y = 20; y <= 40; ++y) {
     for (int x = 106; x <= 109; ++x) {
-      ASSERT_EQ(At(x, y), CheckerBit(x, y) ? DarkGray : Black) << x << "," << y;
+      ASSERT_EQ(Pixel(x, y), CheckerBit(x, y) ? DarkGray : Black) << x << "," << y;
     }
   }
   for (int y = 11; y <= 14; ++y) {
-    for (int x = 20; x <= 100; ++x) ASSERT_EQ(At(x, y), LightGray) << x << "," << y;
+    for (int x = 20; x <= 100; ++x) ASSERT_EQ(Pixel(x, y), LightGray) << x << "," << y;
   }
 }
 
 TEST_F(FloodFillTest, BevelOfOneLeavesSingleLines) {
   Panel(10, 10, 30, 20, 1, White, DarkGray, Red);
   // Both seeds fall on the outlines, so each bevel is just its line.
-  for (int x = 10; x <= 39; ++x) EXPECT_EQ(At(x, 10), White) << x;
-  for (int x = 11; x <= 40; ++x) EXPECT_EQ(At(x, 30), DarkGray) << x;
+  for (int x = 10; x <= 39; ++x) EXPECT_EQ(Pixel(x, 10), White) << x;
+  for (int x = 11; x <= 40; ++x) EXPECT_EQ(Pixel(x, 30), DarkGray) << x;
   for (int y = 11; y <= 29; ++y) {
-    EXPECT_EQ(At(10, y), White) << y;
-    EXPECT_EQ(At(40, y), DarkGray) << y;
-    for (int x = 11; x <= 39; ++x) ASSERT_EQ(At(x, y), Red) << x << "," << y;
+    EXPECT_EQ(Pixel(10, y), White) << y;
+    EXPECT_EQ(Pixel(40, y), DarkGray) << y;
+    for (int x = 11; x <= 39; ++x) ASSERT_EQ(Pixel(x, y), Red) << x << "," << y;
   }
 }
 

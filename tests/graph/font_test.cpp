@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/graph_fixture.h"
+#include "graph_fixture.h"
 #include "platform/graph/default_font.h"
 #include "platform/graph/small_font.h"
 
@@ -84,11 +84,11 @@ TEST_F(FontTest, HelpLinesFitTheViewer) {
     OutTextXY(180, 23, line);
     // Drawn where the viewer draws its first line, the ink stays between
     // x 180 and 380 and within the line's own 10 rows.
-    const Box box = BoundingBox(PixelsOf(White));
-    EXPECT_GE(box.left, 180) << line;
-    EXPECT_LE(box.right, 380) << line;
-    EXPECT_GE(box.top, 23 - 5) << line;
-    EXPECT_LE(box.bottom, 23 + 4) << line;
+    const Box box = BoundsOf(PixelsOf(White));
+    EXPECT_GE(box.x1, 180) << line;
+    EXPECT_LE(box.x2, 380) << line;
+    EXPECT_GE(box.y1, 23 - 5) << line;
+    EXPECT_LE(box.y2, 23 + 4) << line;
   }
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "graph/graph_fixture.h"
+#include "graph_fixture.h"
 
 namespace dealwise::test {
 namespace {
@@ -116,7 +116,7 @@ TEST_F(ImageTest, RoundTripPutsEveryPixelBack) {
       const bool inside = x >= 300 && x <= 380 && y >= 200 && y <= 280;
       const uint8_t want =
           inside ? original.pixels[(y - 170) * platform::kScreenWidth + (x - 260)] : 0;
-      ASSERT_EQ(At(x, y), want) << x << "," << y;
+      ASSERT_EQ(Pixel(x, y), want) << x << "," << y;
     }
   }
 }
@@ -137,7 +137,7 @@ TEST_F(ImageTest, PutImageDrawsOnlyItsOnScreenPart) {
         const int iy = y - at.second;
         const bool inside = ix >= 0 && ix < 20 && iy >= 0 && iy < 20;
         const uint8_t want = inside ? source.pixels[iy * platform::kScreenWidth + ix] : White;
-        ASSERT_EQ(At(x, y), want) << at.first << "," << at.second << ": " << x << "," << y;
+        ASSERT_EQ(Pixel(x, y), want) << at.first << "," << at.second << ": " << x << "," << y;
       }
     }
   }

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "graph/graph_fixture.h"
+#include "graph_fixture.h"
 
 namespace dealwise::test {
 namespace {
@@ -83,8 +83,8 @@ TEST_F(LinesTest, LinesAreSolidAndThinWhateverTheStyle) {
   SetLineStyle(1, 0xF0F0, 3);
   Line(10, 20, 90, 20);
   EXPECT_EQ(CountOf(White), 81u);
-  EXPECT_EQ(BoundingBox(PixelsOf(White)).top, 20);
-  EXPECT_EQ(BoundingBox(PixelsOf(White)).bottom, 20);
+  EXPECT_EQ(BoundsOf(PixelsOf(White)).y1, 20);
+  EXPECT_EQ(BoundsOf(PixelsOf(White)).y2, 20);
 }
 
 TEST_F(LinesTest, LinesClipToTheScreen) {

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "graph/graph_fixture.h"
+#include "graph_fixture.h"
 
 namespace dealwise::test {
 namespace {
@@ -70,7 +70,7 @@ TEST_F(StateTest, TextSettingsReadBackAsSet) {
 TEST_F(StateTest, PixelsAndColourReadBack) {
   PutPixel(5, 6, LightCyan);
   EXPECT_EQ(GetPixel(5, 6), LightCyan);
-  EXPECT_EQ(At(5, 6), LightCyan);
+  EXPECT_EQ(Pixel(5, 6), LightCyan);
   SetColor(Magenta);
   EXPECT_EQ(GetColor(), Magenta);
   // Off the screen nothing is written and nothing but 0 is read.

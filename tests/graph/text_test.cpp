@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/graph_fixture.h"
+#include "graph_fixture.h"
 
 namespace dealwise::test {
 namespace {
@@ -86,11 +86,11 @@ TEST_F(TextTest, JustificationShiftsTheTextBox) {
     const PointSet reference = Written(f, text, 300, 150, LeftText, TopText);
     ASSERT_FALSE(reference.empty()) << f.name;
     // At left/top the ink lies inside the box that starts at the point.
-    const Box box = BoundingBox(reference);
-    EXPECT_GE(box.left, 300) << f.name;
-    EXPECT_LT(box.right, 300 + w) << f.name;
-    EXPECT_GE(box.top, 150) << f.name;
-    EXPECT_LT(box.bottom, 150 + h) << f.name;
+    const Box box = BoundsOf(reference);
+    EXPECT_GE(box.x1, 300) << f.name;
+    EXPECT_LT(box.x2, 300 + w) << f.name;
+    EXPECT_GE(box.y1, 150) << f.name;
+    EXPECT_LT(box.y2, 150 + h) << f.name;
     for (const Just& j : justs) {
       const int dx = -(j.width_parts * w) / 2;
       const int dy = -(j.height_parts * h) / 2;

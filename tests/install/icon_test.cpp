@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "install/install_run.h"
+#include "install_run.h"
+#include "support/box.h"
 
 namespace dealwise::test {
 namespace {
@@ -41,25 +42,15 @@ std::optional<RgbaPicture> ReadRgbaPng(const fs::path& file) {
   return picture;
 }
 
-struct Box {
-  int left, top, right, bottom;
-  int width() const { return right - left + 1; }
-  int height() const { return bottom - top + 1; }
-};
-
 // The extent of the pixels that are at least half covered.
 std::optional<Box> CoveredBox(const RgbaPicture& p) {
-  std::optional<Box> box;
+  Box box;
   for (int y = 0; y < p.height; ++y) {
     for (int x = 0; x < p.width; ++x) {
-      if (p.Alpha(x, y) < 128) continue;
-      if (!box) box = Box{x, y, x, y};
-      box->left = std::min(box->left, x);
-      box->right = std::max(box->right, x);
-      box->top = std::min(box->top, y);
-      box->bottom = std::max(box->bottom, y);
+      if (p.Alpha(x, y) >= 128) box.Take(x, y);
     }
   }
+  if (box.x2 < box.x1) return std::nullopt;
   return box;
 }
 
@@ -99,8 +90,8 @@ TEST_P(IconTest, ShowsTheMarkOnATransparentSquare) {
   // Centred, nearly filling the icon's height, in the shape the screen shows.
   const auto box = CoveredBox(*icon);
   ASSERT_TRUE(box) << "the icon is empty";
-  EXPECT_LE(std::abs(box->left - (size - 1 - box->right)), 1);
-  EXPECT_LE(std::abs(box->top - (size - 1 - box->bottom)), 1);
+  EXPECT_LE(std::abs(box->x1 - (size - 1 - box->x2)), 1);
+  EXPECT_LE(std::abs(box->y1 - (size - 1 - box->y2)), 1);
   EXPECT_GE(box->height(), 0.85 * size);
   const double shape = static_cast<double>(box->height()) / box->width();
   EXPECT_NEAR(shape, kShownShape, 0.12) << box->width() << " x " << box->height();
@@ -108,8 +99,8 @@ TEST_P(IconTest, ShowsTheMarkOnATransparentSquare) {
   // Yellow lines, a red body, and three open triangles. A point of the mark
   // in units (a, b) lies at this icon pixel:
   const auto at = [&](double a, double b) {
-    return icon->At(box->left + static_cast<int>(a / kMarkWide * box->width()),
-                    box->top + static_cast<int>(b / kMarkHigh * box->height()));
+    return icon->At(box->x1 + static_cast<int>(a / kMarkWide * box->width()),
+                    box->y1 + static_cast<int>(b / kMarkHigh * box->height()));
   };
   int yellow = 0;
   for (int i = 0; i < size * size; ++i) yellow += IsColour(&icon->rgba[i * 4], 255, 255, 85);

@@ -1,39 +1,17 @@
-// Installing the build into a fresh prefix for a test, and running commands.
+// Installing the build into a fresh prefix for a test.
 #pragma once
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace dealwise::test {
 
 namespace fs = std::filesystem;
-
-// One word for sh, whatever it holds.
-inline std::string ShellQuote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
-}
-
-// The exit status of a shell command, or -1 when it did not end normally.
-inline int RunShell(const std::string& command) {
-  const int status = std::system(command.c_str());
-  if (status == -1 || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
 
 inline std::vector<int> IconSizes() {
   std::vector<int> sizes;

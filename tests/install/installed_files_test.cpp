@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "install/install_run.h"
+#include "install_run.h"
 
 namespace dealwise::test {
 namespace {

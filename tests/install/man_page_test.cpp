@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "install/install_run.h"
+#include "install_run.h"
 
 namespace dealwise::test {
 namespace {

@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "mouse_session.h"
 #include "platform/graph/graph.h"
 #include "platform/heap_budget.h"
 #include "screen_helpers.h"
+#include "support/mouse_session.h"
 
 namespace dealwise {
 namespace {
@@ -55,8 +55,8 @@ TEST_P(PointerShapeCases, DrawsTheShapeAndNothingAroundIt) {
       for (int x = 0; x < platform::kScreenWidth; ++x) {
         const bool in_box = x >= c.x && x < c.x + 12 && y >= c.y && y < c.y + 16;
         if (in_box) {
-          ++inside[PixelAt(x, y)];
-        } else if (PixelAt(x, y) != kBackground) {
+          ++inside[Pixel(x, y)];
+        } else if (Pixel(x, y) != kBackground) {
           ++outside_changed;
         }
       }
@@ -79,19 +79,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{1, 0, 0, kOpenHandColours}));
 
 TEST(PointerShapes, MarkedPixels) {
-  struct Pixel {
+  struct Marked {
     int16_t shape, column, row;
     int expected;  // -1: transparent
   };
   WithPointerSave([] {
-    for (const Pixel p : {Pixel{1, 0, 0, -1}, Pixel{2, 0, 0, DarkGray}, Pixel{1, 3, 0, DarkGray},
-                          Pixel{2, 3, 0, -1}, Pixel{2, 4, 7, Blue}, Pixel{2, 11, 11, DarkGray},
-                          Pixel{2, 11, 15, -1}, Pixel{1, 9, 14, White}, Pixel{1, 0, 6, DarkGray},
-                          Pixel{1, 11, 15, -1}}) {
+    for (const Marked p :
+         {Marked{1, 0, 0, -1}, Marked{2, 0, 0, DarkGray}, Marked{1, 3, 0, DarkGray},
+          Marked{2, 3, 0, -1}, Marked{2, 4, 7, Blue}, Marked{2, 11, 11, DarkGray},
+          Marked{2, 11, 15, -1}, Marked{1, 9, 14, White}, Marked{1, 0, 6, DarkGray},
+          Marked{1, 11, 15, -1}}) {
       FillScreen(kBackground);
       DrawPointer(200, 150, p.shape);
       const int expected = p.expected < 0 ? kBackground : p.expected;
-      EXPECT_EQ(PixelAt(200 + p.column, 150 + p.row), expected)
+      EXPECT_EQ(Pixel(200 + p.column, 150 + p.row), expected)
           << "shape " << p.shape << " row " << p.row << " column " << p.column;
       HidePointer(200, 150);
     }
@@ -119,7 +120,7 @@ TEST_P(OnePixelMoves, LeaveNoTraceOfTheOldPointer) {
         const uint8_t shape_colour = in_box ? hand[r][c] : 0;
         const uint8_t expected =
             shape_colour != 0 ? shape_colour : before[py * platform::kScreenWidth + px];
-        if (PixelAt(px, py) != expected) ++wrong;
+        if (Pixel(px, py) != expected) ++wrong;
       }
     }
     EXPECT_EQ(wrong, 0);
@@ -150,12 +151,12 @@ TEST(PointerSave, PuttingBackAPointerThatIsNotShownChangesNothing) {
     HidePointer(50, 50);
     PutPixel(55, 55, 14);
     HidePointer(50, 50);
-    EXPECT_EQ(PixelAt(55, 55), 14);
+    EXPECT_EQ(Pixel(55, 55), 14);
 
     // Moving a hidden pointer only draws it at the new place.
     MovePointer(300, 200, 55, 55, kPointingHand);
-    EXPECT_EQ(PixelAt(55, 55), 14);
-    EXPECT_EQ(PixelAt(300, 200), DarkGray);
+    EXPECT_EQ(Pixel(55, 55), 14);
+    EXPECT_EQ(Pixel(300, 200), DarkGray);
   });
 }
 

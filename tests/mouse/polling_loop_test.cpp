@@ -9,10 +9,10 @@
 #include "mouse/mouse_calls.h"
 #include "mouse/place_pointer.h"
 #include "mouse/pointer.h"
-#include "mouse_session.h"
 #include "platform/console.h"
 #include "platform/graph/graph.h"
 #include "screen_helpers.h"
+#include "support/mouse_session.h"
 
 namespace dealwise {
 namespace {
@@ -27,7 +27,7 @@ int ShapeAt(int16_t x, int16_t y) {
     for (int r = 0; r < 16 && same; ++r) {
       for (int c = 0; c < 12 && same; ++c) {
         const uint8_t v = PointerShapes[shape][r][c];
-        same = PixelAt(x + c, y + r) == (v != 0 ? v : kBackground);
+        same = Pixel(x + c, y + r) == (v != 0 ? v : kBackground);
       }
     }
     if (same) return shape;
@@ -218,7 +218,7 @@ TEST(PollMouse, PointerIsRedrawnOnlyWhenItMoved) {
     PollMouse(
         BetPromptMouse, [&](int16_t) { ++clicks; }, [] { return false; });
     EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(PixelAt(marker_x, marker_y), Yellow);
+    EXPECT_EQ(Pixel(marker_x, marker_y), Yellow);
   });
   EXPECT_EQ(result.exit_code, 0);
 }

@@ -4,15 +4,14 @@
 #include <cstdint>
 
 #include "platform/graph/graph.h"
+#include "support/screen_probe.h"
 
 namespace dealwise::mouse_test {
 
 // A colour neither pointer shape uses.
 inline constexpr uint8_t kBackground = Magenta;
 
-inline uint8_t PixelAt(int x, int y) {
-  return platform::Screen().pixels[y * platform::kScreenWidth + x];
-}
+using test::Pixel;
 
 inline void FillScreen(uint16_t colour) {
   SetFillStyle(SolidFill, colour);

@@ -1,19 +1,16 @@
 // The dealwise program itself, started headless with a script in its own
 // process: its exit statuses and the files it leaves.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
+#include "support/game_process.h"
 #include "support/read_png.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace dealwise {
 namespace {
@@ -28,34 +25,18 @@ class ProgramRun : public testing::Test {
     test::WriteFileBytes(dir_.File("script.txt"), script);
     vars.emplace("DEALWISE_VIDEO", "headless");
     vars.emplace("DEALWISE_INPUT", dir_.File("script.txt"));
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-      if (std::string(*e).rfind("DEALWISE_", 0) != 0) env.emplace_back(*e);
-    }
-    for (const auto& [name, value] : vars) env.push_back(name + "=" + value);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, dir_.File("stderr.txt").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::string program = DEALWISE_PROGRAM;
+    test::LaunchSpec launch;
+    launch.argv = {DEALWISE_PROGRAM};
+    launch.unset = {"DEALWISE_*"};
+    for (const auto& [name, value] : vars) launch.env.push_back(name + "=" + value);
     // The game runs in its own folder, where the build puts its card deck.
-    const std::string program_dir = std::filesystem::path(program).parent_path().string();
-    posix_spawn_file_actions_addchdir_np(&actions, program_dir.c_str());
-    char* argv[] = {program.data(), nullptr};
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(rc, 0) << "cannot start " << program;
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
+    launch.cwd = std::filesystem::path(DEALWISE_PROGRAM).parent_path().string();
+    launch.error_path = dir_.File("stderr.txt");
+    const test::Finished end = test::RunToEnd(launch, test::kGameRunLimit);
     stderr_text_ = ReadFileBytes(dir_.File("stderr.txt"));
-    EXPECT_TRUE(WIFEXITED(status)) << "the program did not exit normally: " << stderr_text_;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    EXPECT_FALSE(end.timed_out) << "the program still ran at the time limit: " << stderr_text_;
+    EXPECT_TRUE(end.exited) << "the program did not exit normally: " << stderr_text_;
+    return end.exited ? end.code : -1;
   }
 
   test::TempDir dir_;

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "mouse/mouse_calls.h"
-#include "mouse/mouse_session.h"
 #include "mouse/pointer.h"
 #include "platform/graph/graph.h"
 #include "platform/graph/screen_png.h"
@@ -20,8 +19,9 @@
 #include "rules/game_state.h"
 #include "rules/init_game.h"
 #include "screens/payoff_editor.h"
-#include "screens/table_fixture.h"
 #include "screens/table_layout.h"
+#include "support/mouse_session.h"
+#include "table_fixture.h"
 #include "toolkit/panels.h"
 #include "toolkit/window_stack.h"
 

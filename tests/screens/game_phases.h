@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/game_run.h"
+#include "game_run.h"
 
 namespace dealwise::test {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "game_phases.h"
+#include "game_run.h"
+#include "game_screen.h"
 #include "platform/graph/graph.h"
 #include "rules/game_state.h"
 #include "rules/hand_evaluator.h"
-#include "screens/game_phases.h"
-#include "screens/game_run.h"
-#include "screens/game_screen.h"
 
 namespace dealwise::test {
 namespace {

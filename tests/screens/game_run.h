@@ -4,16 +4,17 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/game_process.h"
 #include "support/read_png.h"
 #include "support/temp_dir.h"
@@ -107,7 +108,7 @@ inline GameResult RunGame(const std::string& script, const GameSetup& setup = {}
   if (setup.with_deck) std::filesystem::create_symlink(DEALWISE_DECK, dir.File("cardimg.dat"));
   WriteFileBytes(dir.File("script.txt"), script);
 
-  const pid_t pid = SpawnGame(
+  const LaunchSpec launch = GameLaunch(
       dir, DEALWISE_PROGRAM, setup.letters,
       {"DEALWISE_VIDEO=headless", "DEALWISE_INPUT=" + dir.File("script.txt"),
        "DEALWISE_STATE=" + dir.File("state.txt"), "DEALWISE_TRACE=" + dir.File("trace.txt"),
@@ -115,13 +116,18 @@ inline GameResult RunGame(const std::string& script, const GameSetup& setup = {}
        std::string("DEALWISE_MOUSE=") + (setup.mouse ? "1" : "0")});
 
   GameResult result;
-  EXPECT_GE(pid, 0) << "cannot start " << DEALWISE_PROGRAM;
-  if (pid < 0) return result;
-  int status = 0;
-  waitpid(pid, &status, 0);
+  Finished end;
+  try {
+    end = RunToEnd(launch, kGameRunLimit);
+  } catch (const std::runtime_error& e) {
+    ADD_FAILURE() << e.what();
+    return result;
+  }
   result.stderr_text = ReadFileBytes(dir.File("stderr.txt"));
-  EXPECT_TRUE(WIFEXITED(status)) << "the program did not exit normally: " << result.stderr_text;
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  EXPECT_FALSE(end.timed_out) << "the program still ran after " << kGameRunLimit.count()
+                              << " ms and was killed: " << result.stderr_text;
+  EXPECT_TRUE(end.exited) << "the program did not exit normally: " << result.stderr_text;
+  result.status = end.exited ? end.code : -1;
 
   result.state = ReadStateFile(dir.File("state.txt"));
   result.trace = ParseTrace(ReadFileBytes(dir.File("trace.txt")));

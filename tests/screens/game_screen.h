@@ -12,8 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "game_run.h"
 #include "platform/graph/graph.h"
-#include "screens/game_run.h"
+#include "support/screen_probe.h"
 
 namespace dealwise::test {
 
@@ -49,26 +50,11 @@ inline testing::AssertionResult ShowsCard(const Snapshot& shot, int x, int y, in
          << wrong << " pixels at (" << x << ", " << y << ") differ from card " << code;
 }
 
-using PixelSet = std::set<std::pair<int, int>>;
-
-// The pixels of a text in the 8 x 8 font, vertically centred on y.
-inline PixelSet TextPixels(const std::string& text, int x, int y, uint16_t horiz) {
-  platform::ResetGraphicsKernel();
-  SetTextStyle(DefaultFont, HorizDir, 0);
-  SetTextJustify(horiz, CenterText);
-  SetColor(White);
-  OutTextXY(static_cast<int16_t>(x), static_cast<int16_t>(y), text);
-  PixelSet pixels;
-  for (int16_t py = 0; py < 350; ++py)
-    for (int16_t px = 0; px < 640; ++px)
-      if (GetPixel(px, py) == White) pixels.emplace(px, py);
-  return pixels;
-}
-
 // Whether the text stands there in the colour: its own pixels in that colour,
 // and no other pixel of that colour inside the box the text takes.
 inline testing::AssertionResult ShowsText(const Snapshot& shot, const std::string& text, int x,
                                           int y, int colour, uint16_t horiz = LeftText) {
+  platform::ResetGraphicsKernel();
   const PixelSet pixels = TextPixels(text, x, y, horiz);
   if (pixels.empty()) return testing::AssertionFailure() << "\"" << text << "\" draws nothing";
   int x1 = 639, y1 = 349, x2 = 0, y2 = 0;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game_phases.h"
+#include "game_run.h"
+#include "game_screen.h"
 #include "platform/graph/graph.h"
-#include "screens/game_phases.h"
-#include "screens/game_run.h"
-#include "screens/game_screen.h"
 
 namespace dealwise::test {
 namespace {

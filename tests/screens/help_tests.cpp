@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "mouse/mouse_calls.h"
-#include "mouse/mouse_session.h"
 #include "mouse/pointer.h"
 #include "platform/graph/graph.h"
 #include "platform/graph/screen_png.h"
@@ -23,10 +22,12 @@
 #include "rules/game_state.h"
 #include "screens/help_text.h"
 #include "screens/help_viewer.h"
-#include "screens/table_fixture.h"
+#include "support/mouse_session.h"
 #include "support/path_override.h"
+#include "support/screen_probe.h"
 #include "support/temp_dir.h"
-#include "toolkit/screen_probe.h"
+#include "support/toolkit_fixture.h"
+#include "table_fixture.h"
 #include "toolkit/window_stack.h"
 
 namespace dealwise {
@@ -516,10 +517,9 @@ TEST_F(HelpTest, DrawsTheWindowTheKeyCapsAndTheFirstPage) {
     const Box up_face = {400, 25, 415, 37}, esc_face = {400, 60, 415, 72},
               down_face = {400, 95, 415, 107};
     ExpectBlackTextInCap(
-        shot, test::ReferenceText(std::string(1, '\x18'), 407, 32, CenterText, up_face), up_face);
+        shot, test::TextPixels(std::string(1, '\x18'), 407, 32, CenterText, up_face), up_face);
     ExpectBlackTextInCap(
-        shot, test::ReferenceText(std::string(1, '\x19'), 407, 102, CenterText, down_face),
-        down_face);
+        shot, test::TextPixels(std::string(1, '\x19'), 407, 102, CenterText, down_face), down_face);
     ExpectBlackTextInCap(shot, SmallText("Esc", 400, 65, esc_face), esc_face);
     EXPECT_EQ(PageShown(shot), 1);
   });

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "mouse/mouse_calls.h"
-#include "mouse/mouse_session.h"
 #include "platform/graph/graph.h"
 #include "platform/graph/screen_png.h"
 #include "platform/session.h"
 #include "rules/game_state.h"
 #include "screens/hold_selection.h"
+#include "support/mouse_session.h"
 #include "toolkit/graphics_startup.h"
 
 namespace dealwise {

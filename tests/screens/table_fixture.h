@@ -9,30 +9,10 @@
 
 #include "rules/game_state.h"
 #include "rules/init_game.h"
-#include "toolkit/screen_probe.h"
+#include "support/screen_probe.h"
+#include "support/toolkit_fixture.h"
 
 namespace dealwise::test {
-
-// A text as the table should show it: where, and in which justification.
-struct TextAt {
-  std::string text;
-  int x, y;
-  uint16_t horiz = LeftText;
-};
-
-// The pixels the given texts cover inside the area, drawn in the 8 x 8 font.
-// Paints over the whole screen: read what the test needs first.
-inline PixelSet TextPixels(const std::vector<TextAt>& texts, const Box& area) {
-  ClearTo(Black);
-  SetTextStyle(DefaultFont, HorizDir, 0);
-  SetColor(Yellow);
-  for (const TextAt& t : texts) {
-    SetTextJustify(t.horiz, CenterText);
-    OutTextXY(static_cast<int16_t>(t.x), static_cast<int16_t>(t.y), t.text);
-  }
-  SetTextJustify(LeftText, CenterText);
-  return PixelsOf(Yellow, area);
-}
 
 // Landmarks of a bevelled panel with bevel 5: both bevels, the face corners
 // and the pixels just outside it.

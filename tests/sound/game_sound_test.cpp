@@ -11,12 +11,12 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
 #include "platform/window/speaker_format.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
-#include "title_watch.h"
+#include "support/title_watch.h"
+#include "support/virtual_display.h"
 #include "tone_analysis.h"
-#include "virtual_display.h"
 
 namespace dealwise::test {
 namespace {

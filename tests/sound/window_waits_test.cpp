@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
-#include "title_watch.h"
-#include "virtual_display.h"
+#include "support/title_watch.h"
+#include "support/virtual_display.h"
 
 namespace dealwise::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "storm/storm_script.h"
+#include "storm_script.h"
 
 #include <algorithm>
 #include <array>

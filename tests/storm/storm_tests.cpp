@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "mouse/mouse_screens.h"
-#include "storm/storm_run.h"
-#include "storm/storm_script.h"
+#include "storm_run.h"
+#include "storm_script.h"
 
 namespace dealwise::test {
 namespace {

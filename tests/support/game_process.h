@@ -2,55 +2,36 @@
 // back the state file it writes, for the tests that run the whole binary.
 #pragma once
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/types.h>
-
+#include <chrono>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace dealwise::test {
 
-// Starts program with the command-line letters in dir: the test's own
+// How long one whole headless game may take before it counts as hung: only
+// there to turn a hang into a failure, so generous enough for the sanitizer
+// build on a busy machine.
+inline constexpr std::chrono::milliseconds kGameRunLimit{180000};
+
+// The program with the command-line letters, run in dir: the test's own
 // environment less its DEALWISE_ settings, then settings ("NAME=value");
 // standard input and output /dev/null, standard error into dir/stderr.txt.
-// Returns the process id, or -1 when it cannot be started.
-inline pid_t SpawnGame(const TempDir& dir, const std::string& program,
-                       const std::vector<std::string>& letters,
-                       const std::vector<std::string>& settings) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    if (std::string(*e).rfind("DEALWISE_", 0) != 0) env.emplace_back(*e);
-  }
-  env.insert(env.end(), settings.begin(), settings.end());
-  std::vector<std::string> args{program};
-  args.insert(args.end(), letters.begin(), letters.end());
-  auto pointers = [](std::vector<std::string>& texts) {
-    std::vector<char*> p;
-    for (std::string& t : texts) p.push_back(t.data());
-    p.push_back(nullptr);
-    return p;
-  };
-  std::vector<char*> envp = pointers(env);
-  std::vector<char*> argv = pointers(args);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, dir.File("stderr.txt").c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return rc == 0 ? pid : -1;
+inline LaunchSpec GameLaunch(const TempDir& dir, const std::string& program,
+                             const std::vector<std::string>& letters,
+                             const std::vector<std::string>& settings) {
+  LaunchSpec launch;
+  launch.argv = {program};
+  launch.argv.insert(launch.argv.end(), letters.begin(), letters.end());
+  launch.unset = {"DEALWISE_*"};
+  launch.env = settings;
+  launch.cwd = dir.path().string();
+  launch.error_path = dir.File("stderr.txt");
+  return launch;
 }
 
 // The Name=value lines of a state file.

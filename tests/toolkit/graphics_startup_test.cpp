@@ -1,11 +1,7 @@
 // Entering graphics, the start-up failures, clearing the screen, the way out.
 #include "toolkit/graphics_startup.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,9 +9,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "screen_probe.h"
-
-extern char** environ;
+#include "support/child_process.h"
+#include "support/screen_probe.h"
+#include "support/temp_dir.h"
+#include "support/toolkit_fixture.h"
 
 namespace dealwise::test {
 namespace {
@@ -61,6 +58,9 @@ TEST_F(ToolkitTest, ShutDownEndsTheRunWithZero) {
   EXPECT_FALSE(went_on);
 }
 
+// Only there to turn a hang into a failure.
+constexpr std::chrono::milliseconds kProbeLimit{60000};
+
 struct ProbeResult {
   int status = -1;
   std::vector<std::string> console;  // the lines it wrote on standard error
@@ -70,45 +70,19 @@ struct ProbeResult {
 ProbeResult RunProbe(const std::vector<std::string>& args,
                      const std::vector<std::pair<std::string, std::string>>& set_env,
                      const std::vector<std::string>& unset_env) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    const std::string key = entry.substr(0, entry.find('='));
-    bool drop = false;
-    for (const auto& u : unset_env) drop |= key == u;
-    for (const auto& [k, v] : set_env) drop |= key == k;
-    if (!drop) env.push_back(entry);
-  }
-  for (const auto& [k, v] : set_env) env.push_back(k + "=" + v);
-
-  const std::string err_path =
-      (std::filesystem::temp_directory_path() / ("dealwise-probe-" + std::to_string(::getpid())))
-          .string();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-
-  std::vector<std::string> argv_text = {DEALWISE_GRAPHICS_PROBE};
-  argv_text.insert(argv_text.end(), args.begin(), args.end());
-  std::vector<char*> argv, envp;
-  for (auto& a : argv_text) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
+  TempDir dir;
+  LaunchSpec launch;
+  launch.argv = {DEALWISE_GRAPHICS_PROBE};
+  launch.argv.insert(launch.argv.end(), args.begin(), args.end());
+  for (const auto& [k, v] : set_env) launch.env.push_back(k + "=" + v);
+  launch.unset = unset_env;
+  launch.error_path = dir.File("stderr.txt");
 
   ProbeResult result;
-  pid_t pid = 0;
-  const int spawn = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawn != 0) return result;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream err(err_path);
+  const Finished end = RunToEnd(launch, kProbeLimit);
+  result.status = end.exited ? end.code : -1;
+  std::ifstream err(launch.error_path);
   for (std::string line; std::getline(err, line);) result.console.push_back(line);
-  std::filesystem::remove(err_path);
   return result;
 }
 

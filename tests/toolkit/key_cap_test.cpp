@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "screen_probe.h"
+#include "support/screen_probe.h"
+#include "support/toolkit_fixture.h"
 #include "toolkit/panels.h"
 
 namespace dealwise::test {
@@ -35,7 +36,7 @@ TEST_P(KeyCapSize, PanelFitsCaptionAndTextIsCentred) {
     const int len = static_cast<int>(c.caption.size());
     // Half a pixel left of and below the panel's centre.
     const PixelSet want =
-        ReferenceText(c.caption, kX + c.bevel + 3 + 4 * len, kY + c.bevel + 7, CenterText);
+        TextPixels(c.caption, kX + c.bevel + 3 + 4 * len, kY + c.bevel + 7, CenterText);
     EXPECT_EQ(drawn, want);
     if (!c.caption.empty()) {
       EXPECT_FALSE(drawn.empty());
@@ -81,7 +82,7 @@ TEST_P(KeyCapTextSettings, DrawsInDefaultFontAndRestores) {
     EXPECT_EQ(after.Horiz, before.Horiz);
     EXPECT_EQ(after.Vert, before.Vert);
     const PixelSet drawn = PixelsOf(Yellow);
-    EXPECT_EQ(drawn, ReferenceText("HELP", 40 + 8 + 16, 200 + 12, CenterText));
+    EXPECT_EQ(drawn, TextPixels("HELP", 40 + 8 + 16, 200 + 12, CenterText));
   });
 }
 

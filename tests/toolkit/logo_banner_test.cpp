@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "screen_probe.h"
+#include "support/screen_probe.h"
+#include "support/toolkit_fixture.h"
 #include "toolkit/panels.h"
 
 namespace dealwise::test {
@@ -80,7 +81,7 @@ TEST_F(ToolkitTest, BannerLayout) {
     EXPECT_LT(right, kX + 24 + 8 * 20);
     EXPECT_GE(top, kY + 16);  // centred on y + 20, one 8-pixel line
     EXPECT_LE(bottom, kY + 24);
-    EXPECT_EQ(caption_pixels, ReferenceText(caption, kX + 24, kY + 11, LeftText, face));
+    EXPECT_EQ(caption_pixels, TextPixels(caption, kX + 24, kY + 11, LeftText, face));
   });
 }
 

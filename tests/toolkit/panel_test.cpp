@@ -1,7 +1,8 @@
 // Bevelled panels: which pixels end up in which colour.
 #include <gtest/gtest.h>
 
-#include "screen_probe.h"
+#include "support/screen_probe.h"
+#include "support/toolkit_fixture.h"
 #include "toolkit/panels.h"
 
 namespace dealwise::test {

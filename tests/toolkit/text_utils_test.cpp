@@ -15,9 +15,9 @@
 
 #include "platform/console.h"
 #include "support/temp_dir.h"
+#include "support/toolkit_fixture.h"
 #include "toolkit/file_exists.h"
 #include "toolkit/wait_key.h"
-#include "toolkit_fixture.h"
 
 namespace dealwise::test {
 namespace {

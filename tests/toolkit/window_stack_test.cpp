@@ -7,7 +7,8 @@
 #include "platform/console.h"
 #include "platform/heap_budget.h"
 #include "platform/runtime.h"
-#include "screen_probe.h"
+#include "support/screen_probe.h"
+#include "support/toolkit_fixture.h"
 #include "toolkit/window_slots.h"
 
 namespace dealwise::test {
@@ -240,8 +241,8 @@ TEST_P(AlertBox, RedBoxWithMessageWhileWaiting) {
     }
   ResetToolkitState();
   RunInGraphics([&] {
-    EXPECT_EQ(white, ReferenceText(c.message, 257, 157, LeftText, face));
-    EXPECT_EQ(yellow, ReferenceText("Press any key ....", 257, 167, LeftText, face));
+    EXPECT_EQ(white, TextPixels(c.message, 257, 157, LeftText, face));
+    EXPECT_EQ(yellow, TextPixels("Press any key ....", 257, 167, LeftText, face));
   });
 }
 

@@ -17,6 +17,7 @@
 #include "platform/session.h"
 #include "rules/game_state.h"
 #include "support/headless_run.h"
+#include "support/screen_probe.h"
 #include "toolkit/graphics_startup.h"
 #include "toolkit/window_slots.h"
 #include "toolkit/window_stack.h"
@@ -67,10 +68,6 @@ inline std::vector<TraceStep> TraceSteps() {
 // The alert's two-tone chirp.
 inline const std::vector<TraceStep> kChirp = {
     {"sound", 2000}, {"delay", 25}, {"sound", 1000}, {"delay", 25}, {"nosound", 0}};
-
-inline uint8_t Pixel(int x, int y) {
-  return platform::Screen().pixels[static_cast<std::size_t>(y * platform::kScreenWidth + x)];
-}
 
 using ScreenPixels = decltype(platform::ScreenBuffer::pixels);
 inline ScreenPixels CopyScreen() { return platform::Screen().pixels; }

@@ -1,4 +1,4 @@
-#include "child_process.h"
+#include "support/child_process.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -29,15 +29,31 @@ constexpr auto kReapPoll = milliseconds(5);
 // How long a program has to end after SIGTERM before it is killed.
 constexpr auto kTermGrace = milliseconds(3000);
 
-// The caller's environment with the given settings put over it.
-std::vector<std::string> MergedEnvironment(const std::vector<std::string>& overrides) {
+// Whether the variable is one of those named (a trailing * names a prefix).
+bool IsNamed(const std::string& name, const std::vector<std::string>& names) {
+  for (const std::string& n : names) {
+    if (!n.empty() && n.back() == '*') {
+      if (name.rfind(n.substr(0, n.size() - 1), 0) == 0) return true;
+    } else if (name == n) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The caller's environment less the names unset, with the settings put over it.
+std::vector<std::string> MergedEnvironment(const std::vector<std::string>& overrides,
+                                           const std::vector<std::string>& unset) {
   std::map<std::string, std::string> vars;
   auto add = [&](const std::string& entry) {
     const size_t eq = entry.find('=');
     if (eq == std::string::npos) return;
     vars[entry.substr(0, eq)] = entry.substr(eq + 1);
   };
-  for (char** e = environ; *e != nullptr; ++e) add(*e);
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    if (!IsNamed(entry.substr(0, entry.find('=')), unset)) add(entry);
+  }
   for (const std::string& entry : overrides) add(entry);
   std::vector<std::string> merged;
   for (const auto& [name, value] : vars) merged.push_back(name + "=" + value);
@@ -56,7 +72,7 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 ChildProcess::ChildProcess(const LaunchSpec& launch) {
   if (launch.argv.empty()) throw std::runtime_error("no program to start");
   std::vector<std::string> args = launch.argv;
-  std::vector<std::string> env = MergedEnvironment(launch.env);
+  std::vector<std::string> env = MergedEnvironment(launch.env, launch.unset);
   std::vector<char*> argv = Pointers(args);
   std::vector<char*> envp = Pointers(env);
 
@@ -64,7 +80,12 @@ ChildProcess::ChildProcess(const LaunchSpec& launch) {
   posix_spawn_file_actions_init(&actions);
   const std::string out = launch.output_path.empty() ? "/dev/null" : launch.output_path;
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  if (launch.error_path.empty()) {
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 2, launch.error_path.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   // A descriptor opened close-on-exec survives when it is duplicated onto
   // itself (the duplicate loses the flag).
@@ -87,6 +108,7 @@ bool ChildProcess::Reap(int options) {
   int raw = 0;
   const pid_t got = wait4(pid_, &raw, options, &usage_);
   if (got != pid_) return false;
+  raw_status_ = raw;
   status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
   return true;
 }
@@ -100,6 +122,18 @@ std::optional<int> ChildProcess::Wait(milliseconds timeout) {
     std::this_thread::sleep_for(kReapPoll);
   }
   return status_;
+}
+
+Finished ChildProcess::WaitOrKill(milliseconds timeout) {
+  Finished end;
+  if (!Wait(timeout)) {
+    end.timed_out = true;
+    kill(pid_, SIGKILL);
+    Reap(0);
+  }
+  end.exited = WIFEXITED(raw_status_);
+  end.code = end.exited ? WEXITSTATUS(raw_status_) : WTERMSIG(raw_status_);
+  return end;
 }
 
 int ChildProcess::Stop() {
@@ -144,24 +178,60 @@ std::optional<double> ChildProcess::ThreadCpuSeconds() const {
   return static_cast<double>(total_ns) / 1e9;
 }
 
-std::optional<std::string> RunTool(const LaunchSpec& launch, milliseconds timeout) {
-  char path[] = "/tmp/dealwise-tool-XXXXXX";
+Finished RunToEnd(const LaunchSpec& launch, milliseconds timeout) {
+  ChildProcess child(launch);
+  return child.WaitOrKill(timeout);
+}
+
+CapturedRun RunCapturing(const LaunchSpec& launch, milliseconds timeout) {
+  char path[] = "/tmp/dealwise-output-XXXXXX";
   const int fd = mkstemp(path);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) throw std::runtime_error("cannot make a file for a program's output");
   close(fd);
   LaunchSpec with_output = launch;
   with_output.output_path = path;
-  std::optional<int> status;
+  with_output.error_path.clear();
+  CapturedRun run;
   try {
-    ChildProcess tool(with_output);
-    status = tool.Wait(timeout);
+    run.end = RunToEnd(with_output, timeout);
   } catch (const std::runtime_error&) {
+    unlink(path);
+    throw;
   }
   std::ifstream in(path);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   unlink(path);
-  if (status != 0) return std::nullopt;
-  return text;
+  return run;
+}
+
+std::optional<std::string> RunTool(const LaunchSpec& launch, milliseconds timeout) {
+  try {
+    CapturedRun run = RunCapturing(launch, timeout);
+    if (run.end.timed_out || !run.end.exited || run.end.code != 0) return std::nullopt;
+    return std::move(run.output);
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+}
+
+int RunShell(const std::string& command, milliseconds timeout) {
+  LaunchSpec launch;
+  launch.argv = {"/bin/sh", "-c", command};
+  // The command's own redirections keep what a test reads; the rest is dropped.
+  const Finished end = RunToEnd(launch, timeout);
+  return end.exited ? end.code : -1;
+}
+
+std::string ShellQuote(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
 }
 
 }  // namespace dealwise::test

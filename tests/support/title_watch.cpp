@@ -1,4 +1,4 @@
-#include "title_watch.h"
+#include "support/title_watch.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
