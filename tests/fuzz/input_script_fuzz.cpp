@@ -1,13 +1,17 @@
 // The headless input script parser on any text: it refuses the text with the
-// token and line at fault, or gives events that are all within bounds and
-// that come back unchanged when written out as a script and read again.
+// token and line at fault, or gives events that are all within bounds, that
+// come back unchanged when written out as a script and read again, and that
+// the headless backend plays through in order and on time.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "fuzz_check.h"
+#include "platform/backend.h"
 #include "platform/input_script.h"
+#include "platform/options.h"
 
 using dealwise::fuzz::Require;
 using namespace dealwise::platform;
@@ -105,6 +109,45 @@ void CheckRefusal(std::string_view text, const ParsedScript& parsed) {
           "the message quotes the token");
 }
 
+// The headless backend given the script hands the keys over in order, each
+// no earlier than the waits before it, and leaves the mouse where the last
+// mouse events put it.
+void PlayThrough(std::string_view text, const ParsedScript& parsed) {
+  Options options;
+  options.video = VideoKind::Headless;
+  options.input_text = std::string(text);
+  options.mouse = true;
+  const std::unique_ptr<Backend> backend = MakeHeadlessBackend(options);
+  uint64_t waited_ms = 0;  // the waits before the event in hand
+  uint64_t due_ms = 0;     // when the last event delivered was due
+  MouseSample mouse;
+  for (const ScriptEvent& event : parsed.events) {
+    if (event.kind == ScriptEventKind::Wait) {
+      waited_ms += event.wait_ms;
+      continue;
+    }
+    due_ms = waited_ms;
+    if (event.kind == ScriptEventKind::Key) {
+      const KeyStroke key = backend->TakeKey();
+      Require(key.ch == event.key.ch && key.scan == event.key.scan, "the keys come in order");
+      Require(backend->ElapsedMs() == due_ms, "a key comes when its waits are over");
+    } else if (event.kind == ScriptEventKind::MouseMove) {
+      mouse.x = event.x;
+      mouse.y = event.y;
+    } else if (event.kind == ScriptEventKind::MousePress) {
+      mouse.buttons = static_cast<int16_t>(mouse.buttons | event.button);
+    } else {
+      mouse.buttons = static_cast<int16_t>(mouse.buttons & ~event.button);
+    }
+  }
+  // The mouse events after the last key reach the program one at each reading.
+  MouseSample seen = backend->ReadMouse();
+  for (std::size_t i = 0; i < parsed.events.size(); ++i) seen = backend->ReadMouse();
+  Require(seen.x == mouse.x && seen.y == mouse.y && seen.buttons == mouse.buttons,
+          "the mouse ends where the script leaves it");
+  Require(backend->ElapsedMs() == due_ms, "the clock stops at the last event's time");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -122,5 +165,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   for (std::size_t i = 0; i < parsed.events.size(); ++i) {
     Require(SameEvent(again.events[i], parsed.events[i]), "written out, each event reads the same");
   }
+  PlayThrough(text, parsed);
   return 0;
 }

@@ -67,6 +67,7 @@ struct GameSetup {
   std::vector<std::string> letters = {};  // the command line
   bool mouse = false;
   bool with_deck = true;
+  std::string keep_screen = {};  // a path to keep the screen picture at
 };
 
 inline std::vector<TraceEvent> ParseTrace(const std::string& text) {
@@ -132,6 +133,10 @@ inline GameResult RunGame(const std::string& script, const GameSetup& setup = {}
   result.state = ReadStateFile(dir.File("state.txt"));
   result.trace = ParseTrace(ReadFileBytes(dir.File("trace.txt")));
   if (const auto picture = ReadPng(dir.File("shot.png"))) result.screen = ToSnapshot(*picture);
+  if (!setup.keep_screen.empty() && std::filesystem::exists(dir.File("shot.png"))) {
+    std::filesystem::copy_file(dir.File("shot.png"), setup.keep_screen,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
   return result;
 }
 
