@@ -343,7 +343,7 @@ int main(int argc, char** argv) {
   try {
     std::vector<Build> builds;
     if (argc == 2) {
-      const std::filesystem::path ref = argv[1];
+      const std::filesystem::path ref = std::filesystem::absolute(argv[1]);
       builds.push_back({"reference", (ref / "game" / "dealwise").string(),
                         (ref / "bench" / "window_probe").string()});
     } else if (argc != 1) {
