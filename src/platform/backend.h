@@ -49,7 +49,4 @@ class Backend {
   virtual uint64_t ElapsedMs() = 0;
 };
 
-std::unique_ptr<Backend> MakeHeadlessBackend(const Options& options);
-std::unique_ptr<Backend> MakeWindowBackend(const Options& options);
-
 }  // namespace dealwise::platform

@@ -1,5 +1,7 @@
 // The backend without a window: a virtual clock that only delays move, and
 // input that comes from a script, so that a run repeats exactly.
+#include "platform/headless_backend.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>

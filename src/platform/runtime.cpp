@@ -29,10 +29,24 @@ void Randomize() {
   parts.random.seed(parts.backend->TimeOfDayCs());
 }
 
+// A uniform draw below range, by multiplying and keeping the high half
+// (Lemire's method, as GCC's standard library draws it). Written out rather
+// than left to std::uniform_int_distribution, whose results differ between
+// standard libraries: the same clock deals the same cards in every build.
 uint16_t Random(uint16_t range) {
   if (range == 0) return 0;
-  std::uniform_int_distribution<uint16_t> pick(0, static_cast<uint16_t>(range - 1));
-  return pick(platform::ActiveParts().random);
+  std::mt19937& generator = platform::ActiveParts().random;
+  const uint32_t span = range;
+  uint64_t product = uint64_t{generator()} * span;
+  auto low = static_cast<uint32_t>(product);
+  if (low < span) {
+    const uint32_t threshold = (0u - span) % span;
+    while (low < threshold) {
+      product = uint64_t{generator()} * span;
+      low = static_cast<uint32_t>(product);
+    }
+  }
+  return static_cast<uint16_t>(product >> 32);
 }
 
 void Halt(int code) { throw ProgramExit{code}; }

@@ -4,8 +4,10 @@
 
 #include "platform/end_files.h"
 #include "platform/graph/graph.h"
+#include "platform/headless_backend.h"
 #include "platform/session_parts.h"
 #include "platform/trace.h"
+#include "platform/window/window_backend.h"
 
 namespace dealwise::platform {
 

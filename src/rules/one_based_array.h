@@ -14,6 +14,10 @@ struct OneBasedArray {
   T& operator[](std::size_t i) { return items.at(i - 1); }
   const T& operator[](std::size_t i) const { return items.at(i - 1); }
   static constexpr std::size_t size() { return N; }
+  // For std::span on standard libraries that take containers by data() and
+  // size() rather than as ranges (the browser build's).
+  T* data() { return items.data(); }
+  const T* data() const { return items.data(); }
   auto begin() { return items.begin(); }
   auto end() { return items.end(); }
   auto begin() const { return items.begin(); }

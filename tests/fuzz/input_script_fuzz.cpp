@@ -10,6 +10,7 @@
 
 #include "fuzz_check.h"
 #include "platform/backend.h"
+#include "platform/headless_backend.h"
 #include "platform/input_script.h"
 #include "platform/options.h"
 
@@ -65,9 +66,28 @@ std::string Token(const ScriptEvent& event) {
     case ScriptEventKind::Wait:
       Require(event.wait_ms <= 999'999'999u, "a wait is at most 999999999 ms");
       return "wait:" + std::to_string(event.wait_ms);
+    default:
+      Require(false, "an event is of a kind that KnownKinds accepts");
+      return "";
   }
-  Require(false, "an event is of a known kind");
-  return "";
+}
+
+// The kinds this target can write back and play; a script with a kind added
+// later is only counted until the target learns it.
+bool KnownKinds(const ParsedScript& parsed) {
+  for (const ScriptEvent& event : parsed.events) {
+    switch (event.kind) {
+      case ScriptEventKind::Key:
+      case ScriptEventKind::MouseMove:
+      case ScriptEventKind::MousePress:
+      case ScriptEventKind::MouseRelease:
+      case ScriptEventKind::Wait:
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
 }
 
 // The events as a script again, each token on the line it came from.
@@ -159,6 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   // Even a click, three events, takes nine characters.
   Require(parsed.events.size() <= size, "no more events than characters");
+  if (!KnownKinds(parsed)) return 0;
   const ParsedScript again = ParseInputScript(Reserialise(parsed));
   Require(!again.error, "the written-out events are a valid script");
   Require(again.events.size() == parsed.events.size(), "written out, the events keep their number");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/headless_backend.h"
 #include "platform/runtime.h"
 
 namespace dealwise::platform {

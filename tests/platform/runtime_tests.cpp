@@ -77,6 +77,13 @@ TEST(Random, IsSeededFromTheTimeOfDay) {
   EXPECT_NE(first, second);
 }
 
+// The draws are fixed by the seed alone, whatever standard library the
+// build uses: the browser build deals as the desktop build does.
+TEST(Random, DrawsTheSameCardsInEveryBuild) {
+  EXPECT_EQ(DrawsAfterRandomize(4320000, 12),
+            (std::vector<uint16_t>{30, 47, 43, 45, 24, 42, 4, 33, 12, 8, 1, 0}));
+}
+
 TEST(Random, CoversTheRangeEvenly) {
   for (const uint16_t range :
        {uint16_t{1}, uint16_t{2}, uint16_t{52}, uint16_t{1000}, uint16_t{65535}}) {

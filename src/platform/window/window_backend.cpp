@@ -4,6 +4,8 @@
 // work wherever the game waits, and shows the screen when it has changed.
 // A wait sleeps until an event or the next moment it has something to do
 // (show a frame, end a delay, let the speaker rest), never on a fixed poll.
+#include "platform/window/window_backend.h"
+
 #include <SDL.h>
 
 #include <algorithm>

@@ -1,0 +1,43 @@
+// The game's side of the page: each call the web backend makes goes to the
+// host object the page hands to the module (Module.dealwiseHost).
+mergeInto(LibraryManager.library, {
+  dw_open_view: function () {
+    return Module.dealwiseHost.openView() ? 1 : 0;
+  },
+  dw_close_view: function () {
+    Module.dealwiseHost.closeView();
+  },
+  dw_present: function (rgba) {
+    Module.dealwiseHost.present(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
+  },
+  dw_next_event: function (out) {
+    var e = Module.dealwiseHost.nextEvent();
+    if (!e) return 0;
+    var fields = e.fields || [];
+    for (var i = 0; i < 6; i++) HEAP32[(out >> 2) + i] = fields[i] | 0;
+    return e.kind;
+  },
+  dw_wait_event: function (timeout_ms) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module.dealwiseHost.waitForEvent(timeout_ms, wakeUp);
+    });
+  },
+  dw_tone: function (freq_hz) {
+    Module.dealwiseHost.tone(freq_hz);
+  },
+  dw_offer_download: function (bytes, length) {
+    Module.dealwiseHost.offerDownload(HEAPU8.slice(bytes, bytes + length));
+  },
+  dw_local_time_cs: function () {
+    var d = new Date();
+    return ((d.getHours() * 60 + d.getMinutes()) * 60 + d.getSeconds()) * 100 +
+        Math.floor(d.getMilliseconds() / 10);
+  },
+  dw_now_ms: function () {
+    return performance.now();
+  },
+  dw_test_clock_cs: function () {
+    var cs = Module.dealwiseHost.testClockCs;
+    return typeof cs === 'number' ? cs : -1;
+  },
+});

@@ -1,0 +1,384 @@
+// The page around the game: the canvas at 4:3, the keys and the mouse, the
+// speaker through Web Audio, downloads of what the game prints, settings,
+// fullscreen, and what to do when the game ends. The game reaches all of it
+// through the host object below (see browser_bridge.js).
+'use strict';
+
+(function () {
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d', { alpha: false });
+  const stage = document.getElementById('stage');
+  const bar = document.getElementById('bar');
+  const notice = document.getElementById('notice');
+  const noticeText = document.getElementById('notice-text');
+  const settings = document.getElementById('settings');
+
+  const query = new URLSearchParams(location.search);
+  // ?testhook=1 opens the page for the browser tests: the game waits for the
+  // test to start it with a fixed clock, and the test can look inside. A
+  // player has no reason to type it, and it changes nothing in the game.
+  const testHook = query.get('testhook') === '1';
+
+  // Event kinds, as the web backend reads them (browser_bridge.h).
+  const KEY = 1, MOUSE_MOVE = 2, MOUSE_PRESS = 3, MOUSE_RELEASE = 4, VIEW_CHANGED = 5;
+  const LEAVE_TO_BROWSER = -1, TOGGLE_FULLSCREEN = -2;
+  // Mouse points go to the game in eighths of a CSS pixel, so that the
+  // game's pixel under the mouse is found exactly at any size.
+  const POINT_UNITS = 8;
+  const SCREEN_WIDTH = 640, SCREEN_HEIGHT = 350;
+  const PRINTER_FILE = '/printed.txt';
+  const STATE_FILE = '/state.txt';
+
+  // The letters of the game's command line: ?letters=st, as on the desktop.
+  function startLetters() {
+    return (query.get('letters') || '').replace(/[^A-Za-z0-9]/g, '').slice(0, 16);
+  }
+
+  // The running game: its module, its host, and a buffer for key names.
+  let game = null;
+  let host = null;
+
+  // ---- The speaker -------------------------------------------------------
+  // Browsers start audio only after the player's first key or click.
+  const VOLUME = 0.08;
+  // Tones are set this far ahead of the audio clock, so that each step of a
+  // sweep lasts as long as the game made it, not what the timers allowed.
+  const AUDIO_LEAD_S = 0.03;
+  // A gap this long between tone changes starts a new stretch of sound.
+  const NEW_BURST_MS = 250;
+  const speaker = {
+    audio: null,
+    freq: 0,
+    offset: null, // audio time minus page time, for the current stretch
+    lastChangeMs: -Infinity,
+    unlock() {
+      if (this.audio) {
+        if (this.audio.ctx.state === 'suspended') this.audio.ctx.resume();
+        return;
+      }
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      const ctx = new Context();
+      const osc = ctx.createOscillator();
+      osc.type = 'square';
+      const gain = ctx.createGain();
+      gain.gain.value = 0;
+      osc.connect(gain).connect(ctx.destination);
+      osc.start();
+      this.audio = { ctx, osc, gain };
+      this.set(this.freq, performance.now());
+    },
+    // The audio time at which a change the game asked for at page time
+    // nowMs sounds: page time moved onto the audio clock, with a lead.
+    audioTime(nowMs) {
+      const ctx = this.audio.ctx;
+      if (this.offset === null || nowMs - this.lastChangeMs > NEW_BURST_MS ||
+          nowMs / 1000 + this.offset < ctx.currentTime) {
+        this.offset = ctx.currentTime + AUDIO_LEAD_S - nowMs / 1000;
+      }
+      this.lastChangeMs = nowMs;
+      return nowMs / 1000 + this.offset;
+    },
+    set(freq, nowMs) {
+      this.freq = freq;
+      if (!this.audio) return null;
+      const at = this.audioTime(nowMs);
+      const { osc, gain } = this.audio;
+      if (freq > 0) {
+        osc.frequency.setValueAtTime(freq, at);
+        gain.gain.setValueAtTime(VOLUME, at);
+      } else {
+        gain.gain.setValueAtTime(0, at);
+      }
+      return at;
+    },
+  };
+
+  // ---- The test hook -----------------------------------------------------
+  const test = testHook ? {
+    started: false,
+    exitCode: null,
+    state: null,
+    stderr: [],
+    frames: 0,
+    tones: [],       // every tone change: {freq, ms} on the page clock, {at} on the audio clock
+    downloads: [],   // every offered download's bytes
+    get waiting() {
+      return host !== null && host.waiter !== null && host.queue.length === 0;
+    },
+    start(options) {
+      if (this.started) throw new Error('the game has started already');
+      this.started = true;
+      startGame({ letters: options.letters || '', mouse: options.mouse !== false,
+        clockCs: options.clockCs });
+    },
+    // The canvas as RGBA bytes in base64, for comparing with a snapshot.
+    canvasBase64() {
+      const data = context.getImageData(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT).data;
+      let text = '';
+      for (let i = 0; i < data.length; i += 0x8000) {
+        text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+      }
+      return btoa(text);
+    },
+  } : null;
+  if (test) window.dealwiseTest = test;
+
+  // ---- The host: what the game calls -------------------------------------
+  function makeHost(clockCs) {
+    const image = context.createImageData(SCREEN_WIDTH, SCREEN_HEIGHT);
+    return {
+      queue: [],
+      waiter: null,
+      waitedBefore: false,
+      testClockCs: clockCs,
+      openView() {
+        canvas.hidden = false;
+        return true;
+      },
+      closeView() {},
+      present(rgba) {
+        image.data.set(rgba);
+        context.putImageData(image, 0, 0);
+        if (test) test.frames++;
+      },
+      nextEvent() {
+        return this.queue.length ? this.queue.shift() : null;
+      },
+      waitForEvent(timeoutMs, wake) {
+        // The first wait for the player is the title screen, shown.
+        if (!this.waitedBefore) {
+          this.waitedBefore = true;
+          performance.mark('dealwise-first-wait');
+        }
+        if (this.queue.length) {
+          wake(1);
+          return;
+        }
+        const waiter = { wake, timer: null };
+        if (timeoutMs >= 0) waiter.timer = setTimeout(() => this.finishWait(waiter, 0), timeoutMs);
+        this.waiter = waiter;
+      },
+      finishWait(waiter, result) {
+        if (this.waiter !== waiter) return;
+        this.waiter = null;
+        clearTimeout(waiter.timer);
+        waiter.wake(result);
+      },
+      push(kind, fields) {
+        this.queue.push({ kind, fields });
+        const waiter = this.waiter;
+        // The game goes on after the event handler has finished.
+        if (waiter) Promise.resolve().then(() => this.finishWait(waiter, 1));
+      },
+      tone(freq) {
+        const now = performance.now();
+        const at = speaker.set(freq, now);
+        if (test) test.tones.push({ freq, ms: now, at });
+      },
+      offerDownload(bytes) {
+        if (test) test.downloads.push(Array.from(bytes));
+        const url = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
+        const link = document.createElement('a');
+        link.href = url;
+        link.download = 'dealwise-help.txt';
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(url), 60000);
+      },
+    };
+  }
+
+  // ---- Starting and ending -----------------------------------------------
+  function startGame(options) {
+    notice.hidden = true;
+    const thisHost = makeHost(options.clockCs);
+    host = thisHost;
+    const stderr = [];
+    canvas.classList.toggle('own-pointer', options.mouse);
+    createDealwise({
+      dealwiseHost: thisHost,
+      preRun: [(module) => {
+        module.ENV.DEALWISE_PRINTER = PRINTER_FILE;
+        module.ENV.DEALWISE_MOUSE = options.mouse ? '1' : '0';
+        if (test) module.ENV.DEALWISE_STATE = STATE_FILE;
+      }],
+      print: (text) => console.log(text),
+      printErr: (text) => {
+        stderr.push(text);
+        if (test) test.stderr.push(text);
+        console.warn(text);
+      },
+    }).then((module) => {
+      game = { module, keyBuffer: module._malloc(128) };
+      runMain(module, options.letters ? [options.letters] : []).then(
+          (code) => gameEnded(module, code, stderr),
+          (error) => gameEnded(module, -1, stderr.concat([String(error)])));
+    }, (error) => {
+      showNotice('The game could not be loaded: ' + error, false);
+    });
+    canvas.focus();
+  }
+
+  // Runs the game's main with its command line; the promise gives the exit
+  // status once the game has ended, however many waits that took.
+  function runMain(module, params) {
+    const args = ['dealwise'].concat(params);
+    const argv = module._malloc(4 * (args.length + 1));
+    args.forEach((arg, i) => {
+      const size = module.lengthBytesUTF8(arg) + 1;
+      const text = module._malloc(size);
+      module.stringToUTF8(arg, text, size);
+      module.HEAP32[(argv >> 2) + i] = text;
+    });
+    module.HEAP32[(argv >> 2) + args.length] = 0;
+    return module.ccall('main', 'number', ['number', 'number'], [args.length, argv],
+        { async: true });
+  }
+
+  function gameEnded(module, code, stderr) {
+    if (test) {
+      test.exitCode = code;
+      try {
+        test.state = module.FS.readFile(STATE_FILE, { encoding: 'utf8' });
+      } catch (e) {
+        test.state = null;
+      }
+    }
+    speaker.set(0, performance.now());
+    game = null;
+    host = null;
+    if (code === 0) {
+      showNotice('The game has ended.', true);
+    } else {
+      const last = stderr.length ? ': ' + stderr[stderr.length - 1] : '';
+      showNotice('The game stopped (exit status ' + code + ')' + last, true);
+    }
+  }
+
+  function showNotice(text, offerAgain) {
+    noticeText.textContent = text;
+    document.getElementById('again').hidden = !offerAgain;
+    notice.hidden = false;
+    if (offerAgain) document.getElementById('again').focus();
+  }
+
+  document.getElementById('again').addEventListener('click', () => {
+    startGame(currentOptions());
+  });
+
+  // ---- Keys --------------------------------------------------------------
+  function classify(event) {
+    const m = game.module;
+    const mods = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) |
+        (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+    const key = game.keyBuffer, code = game.keyBuffer + 64;
+    m.stringToUTF8(event.key, key, 64);
+    m.stringToUTF8(event.code, code, 64);
+    return m._dw_classify_key(key, code, mods);
+  }
+
+  canvas.addEventListener('keydown', (event) => {
+    if (!game || !host) return;
+    const result = classify(event);
+    if (result === LEAVE_TO_BROWSER) return;
+    event.preventDefault();
+    speaker.unlock();
+    if (result === TOGGLE_FULLSCREEN) {
+      if (!event.repeat) toggleFullscreen();
+      return;
+    }
+    host.push(KEY, [result]);
+  });
+
+  // ---- The mouse ---------------------------------------------------------
+  const BUTTON_BITS = [1, 4, 2]; // left, middle, right as the driver counts them
+
+  function mouseFields(event, bit) {
+    const r = canvas.getBoundingClientRect();
+    return [
+      Math.floor((event.clientX - r.left) * POINT_UNITS),
+      Math.floor((event.clientY - r.top) * POINT_UNITS),
+      Math.round(r.width * POINT_UNITS),
+      Math.round(r.height * POINT_UNITS),
+      bit,
+      Math.floor(event.timeStamp) | 0,
+    ];
+  }
+
+  canvas.addEventListener('mousemove', (event) => {
+    if (host) host.push(MOUSE_MOVE, mouseFields(event, 0));
+  });
+  canvas.addEventListener('mousedown', (event) => {
+    event.preventDefault();
+    canvas.focus();
+    speaker.unlock();
+    const bit = BUTTON_BITS[event.button];
+    if (host && bit) host.push(MOUSE_PRESS, mouseFields(event, bit));
+  });
+  // A button let go outside the picture is let go all the same.
+  window.addEventListener('mouseup', (event) => {
+    const bit = BUTTON_BITS[event.button];
+    if (host && bit) host.push(MOUSE_RELEASE, mouseFields(event, bit));
+  });
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  // ---- Size and fullscreen -----------------------------------------------
+  function fit() {
+    const full = document.fullscreenElement === stage;
+    const width = window.innerWidth;
+    const height = full ? window.innerHeight : Math.max(0, window.innerHeight - bar.offsetHeight);
+    stage.style.height = height + 'px';
+    const shownWidth = Math.floor(Math.min(width, height * 4 / 3));
+    canvas.style.width = shownWidth + 'px';
+    canvas.style.height = Math.floor(shownWidth * 3 / 4) + 'px';
+    if (host) host.push(VIEW_CHANGED, []);
+  }
+
+  function toggleFullscreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else if (stage.requestFullscreen) {
+      stage.requestFullscreen().catch(() => {});
+    }
+    canvas.focus();
+  }
+
+  window.addEventListener('resize', fit);
+  document.addEventListener('fullscreenchange', () => {
+    fit();
+    canvas.focus();
+  });
+  document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
+
+  // ---- Settings ----------------------------------------------------------
+  // The form shows the letters of this start; sending it starts again with
+  // the letters ticked, keeping any other letters the address carried.
+  function currentOptions() {
+    return { letters: startLetters(), mouse: query.get('mouse') !== '0' };
+  }
+
+  function showSettings() {
+    const letters = startLetters().toLowerCase();
+    for (const letter of ['s', 't', 'g']) settings.elements[letter].checked = letters.includes(letter);
+    settings.elements.mouse.checked = query.get('mouse') !== '0';
+  }
+
+  settings.addEventListener('submit', (event) => {
+    event.preventDefault();
+    let letters = startLetters().replace(/[stgSTG]/g, '');
+    for (const letter of ['s', 't', 'g']) {
+      if (settings.elements[letter].checked) letters += letter;
+    }
+    const next = new URLSearchParams();
+    if (letters) next.set('letters', letters);
+    if (!settings.elements.mouse.checked) next.set('mouse', '0');
+    const search = next.toString();
+    location.search = search ? '?' + search : '';
+  });
+
+  showSettings();
+  fit();
+  if (!test) startGame(currentOptions());
+})();

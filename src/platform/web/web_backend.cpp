@@ -1,0 +1,250 @@
+// The backend for play in a browser: the screen on the page's canvas, keys
+// and mouse from its events, the speaker through Web Audio. Every wait
+// suspends the game (Asyncify) and hands the browser back its event loop, so
+// nothing spins: a wait ends on the next event or its deadline.
+#include <emscripten.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/graph/graph.h"
+#include "platform/graph/palette.h"
+#include "platform/runtime.h"
+#include "platform/web/browser_bridge.h"
+#include "platform/window/mouse_tracker.h"
+
+namespace dealwise::platform {
+
+namespace {
+
+// How long a key poll waits for an event when nothing is queued; any event
+// ends it at once, so this only sets how often an idle polling loop wakes.
+constexpr int32_t kPollWaitMs = 50;
+// The old keyboard buffer held 15 keystrokes and dropped the rest.
+constexpr size_t kKeyBufferSize = 15;
+constexpr uint32_t kCentisecondsPerDay = 24u * 360000u;
+// How late a delay may start and still be counted from the one before it.
+constexpr double kCatchUpMs = 10;
+// A browser timer for less than this wakes later than the remainder itself.
+constexpr double kShortestSleepMs = 1;
+
+// The size of a file, 0 when it is not there.
+uint64_t FileSize(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return 0;
+  return static_cast<uint64_t>(info.st_size);
+}
+
+std::vector<uint8_t> ReadFrom(const std::string& path, uint64_t offset) {
+  std::vector<uint8_t> bytes;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return bytes;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> owner(file, &std::fclose);
+  if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return bytes;
+  std::array<uint8_t, 4096> buffer{};
+  size_t n;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+    bytes.insert(bytes.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
+  }
+  return bytes;
+}
+
+class WebBackend final : public Backend {
+ public:
+  explicit WebBackend(const Options& options)
+      : mouse_present_(options.mouse.value_or(true)),
+        printer_path_(options.printer_path),
+        start_ms_(dw_now_ms()) {
+    if (const int32_t cs = dw_test_clock_cs(); cs >= 0) test_clock_cs_ = static_cast<uint32_t>(cs);
+    // Whatever an earlier run printed has been offered already.
+    if (printer_path_) printed_offered_ = FileSize(*printer_path_);
+    rgba_.resize(static_cast<size_t>(kScreenWidth) * kScreenHeight * 4);
+  }
+
+  ~WebBackend() override { dw_tone(0); }
+
+  bool OpenVideo() override {
+    if (view_open_) return true;
+    view_open_ = dw_open_view() != 0;
+    shown_generation_.reset();
+    return view_open_;
+  }
+
+  void CloseVideo() override {
+    if (!view_open_) return;
+    Present();
+    dw_close_view();
+    view_open_ = false;
+    keys_.clear();
+    mouse_ = MouseTracker();
+  }
+
+  bool KeyWaiting() override {
+    Pump();
+    if (!keys_.empty()) return true;
+    if (dw_wait_event(kPollWaitMs) != 0) Pump();
+    return !keys_.empty();
+  }
+
+  KeyStroke TakeKey() override {
+    for (;;) {
+      Pump();
+      if (!keys_.empty()) {
+        const KeyStroke key = keys_.front();
+        keys_.pop_front();
+        return key;
+      }
+      if (!view_open_) throw std::runtime_error("no page is open to read keys from");
+      dw_wait_event(-1);
+    }
+  }
+
+  bool HasMouse() const override { return mouse_present_; }
+
+  MouseSample ReadMouse() override {
+    Pump();
+    if (!mouse_present_ || !view_open_) return {};
+    return mouse_.Read(view_size_, view_size_);
+  }
+
+  // A page cannot move the desktop's cursor; the game's pointer goes where
+  // the game puts it, and follows the mouse again once it moves.
+  void WarpMouse(int16_t x, int16_t y) override {
+    if (!mouse_present_ || !view_open_) return;
+    Pump();
+    const Point pixel{std::clamp<int>(x, 0, kScreenWidth - 1),
+                      std::clamp<int>(y, 0, kScreenHeight - 1)};
+    mouse_.Warped(pixel, std::nullopt, static_cast<uint32_t>(dw_now_ms()));
+  }
+
+  void Sound(uint16_t freq_hz) override { dw_tone(freq_hz); }
+  void NoSound() override { dw_tone(0); }
+
+  // Browser timers wake a millisecond or more late. A delay that follows
+  // the last one closely counts from that one's deadline, so that a run of
+  // short delays (a tone sweep) keeps its pace instead of adding up the
+  // lateness; a remainder too short for a timer is not slept.
+  void Delay(uint16_t delay_ms) override {
+    const double now = dw_now_ms();
+    const double from = now - last_deadline_ms_ < kCatchUpMs ? last_deadline_ms_ : now;
+    const double deadline = std::max(now, from + delay_ms);
+    last_deadline_ms_ = deadline;
+    delays_ms_ += delay_ms;
+    Pump();
+    for (double left = deadline - dw_now_ms(); left >= kShortestSleepMs;
+         left = deadline - dw_now_ms()) {
+      emscripten_sleep(static_cast<unsigned>(left));
+    }
+  }
+
+  // On the test page the clock starts where the test says and moves only
+  // with the game's delays, as the headless clock does, so that a scripted
+  // game deals the same cards in both.
+  uint32_t TimeOfDayCs() override {
+    if (test_clock_cs_) {
+      return static_cast<uint32_t>((*test_clock_cs_ + delays_ms_ / 10) % kCentisecondsPerDay);
+    }
+    return static_cast<uint32_t>(dw_local_time_cs());
+  }
+
+  uint64_t ElapsedMs() override { return static_cast<uint64_t>(dw_now_ms() - start_ms_); }
+
+ private:
+  // Takes what the page has queued, shows the screen if it changed and
+  // offers what the printer wrote since the last look.
+  void Pump() {
+    DwEvent event{};
+    for (int32_t kind; (kind = dw_next_event(&event)) != kDwNoEvent;) Handle(kind, event);
+    Present();
+    OfferPrinted();
+  }
+
+  void Handle(int32_t kind, const DwEvent& e) {
+    const Point point{e.a, e.b};
+    switch (kind) {
+      case kDwKey:
+        if (keys_.size() < kKeyBufferSize) {
+          keys_.push_back({static_cast<uint8_t>(e.a & 0xFF), static_cast<uint8_t>(e.a >> 8)});
+        }
+        break;
+      case kDwMouseMove:
+        view_size_ = {e.c, e.d};
+        mouse_.Moved(point, static_cast<uint32_t>(e.f));
+        break;
+      case kDwMousePress:
+        view_size_ = {e.c, e.d};
+        mouse_.Pressed(static_cast<int16_t>(e.e), point, static_cast<uint32_t>(e.f));
+        break;
+      case kDwMouseRelease:
+        view_size_ = {e.c, e.d};
+        mouse_.Released(static_cast<int16_t>(e.e), point, static_cast<uint32_t>(e.f));
+        break;
+      case kDwViewChanged:
+        mouse_.ViewChanged();
+        shown_generation_.reset();
+        break;
+      default:
+        break;
+    }
+  }
+
+  void Present() {
+    if (!view_open_) return;
+    const ScreenBuffer& screen = Screen();
+    if (shown_generation_ == screen.generation) return;
+    uint8_t* out = rgba_.data();
+    for (const uint8_t index : screen.pixels) {
+      const Rgb c = kEgaPalette[index & 0x0F];
+      out[0] = c.r;
+      out[1] = c.g;
+      out[2] = c.b;
+      out[3] = 0xFF;
+      out += 4;
+    }
+    dw_present(rgba_.data());
+    shown_generation_ = screen.generation;
+  }
+
+  // The file printer appends; each stretch it wrote between two waits for
+  // input is one printout, offered as it stands in the file.
+  void OfferPrinted() {
+    if (!printer_path_) return;
+    const uint64_t size = FileSize(*printer_path_);
+    if (size <= printed_offered_) return;
+    const std::vector<uint8_t> bytes = ReadFrom(*printer_path_, printed_offered_);
+    printed_offered_ += bytes.size();
+    if (!bytes.empty()) dw_offer_download(bytes.data(), static_cast<int32_t>(bytes.size()));
+  }
+
+  const bool mouse_present_;
+  const std::optional<std::string> printer_path_;
+  const double start_ms_;
+  std::optional<uint32_t> test_clock_cs_;
+  uint64_t delays_ms_ = 0;
+  double last_deadline_ms_ = -1e9;
+  uint64_t printed_offered_ = 0;
+  bool view_open_ = false;
+  std::optional<uint64_t> shown_generation_;
+  std::vector<uint8_t> rgba_;
+  std::deque<KeyStroke> keys_;
+  MouseTracker mouse_;
+  Size view_size_{kShownWidth, kShownHeight};
+};
+
+}  // namespace
+
+// In the browser the page is the game's window: the interactive backend of
+// this build.
+std::unique_ptr<Backend> MakeWindowBackend(const Options& options) {
+  return std::make_unique<WebBackend>(options);
+}
+
+}  // namespace dealwise::platform
