@@ -1,6 +1,8 @@
 // Finding the card image file and reading its records.
 #include "cards/card_file.h"
 
+#include <stdio.h>
+
 #include "cards/card_images.h"
 #include "toolkit/file_exists.h"
 
@@ -16,14 +18,24 @@ uint16_t LittleEndian16(const uint8_t* bytes) {
 
 }  // namespace
 
-std::string FindCardFile() {
+FoundCardFile FindCardFile() {
+  FoundCardFile found;
   for (const char* name : {"cardimg.dat", "CARDIMG.DAT"}) {
-    if (FileExists(name)) return name;
+    platform::OpenedFile opened = OpenExistingFile(name);
+    if (opened.kind == platform::FileKind::Regular) {
+      found.file = CardFile(::fdopen(opened.fd.get(), "rb"));
+      if (found.file) opened.fd.Release();
+      found.name = name;
+      found.unreadable = !found.file;
+      return found;
+    }
+    if (opened.kind != platform::FileKind::Missing && !found.unreadable) {
+      found.name = name;
+      found.unreadable = true;
+    }
   }
-  return "";
+  return found;
 }
-
-CardFile OpenCardFile(const std::string& name) { return CardFile(std::fopen(name.c_str(), "rb")); }
 
 RecordCheck ReadCardRecord(std::FILE* file, uint8_t* buffer) {
   const std::size_t got = std::fread(buffer, 1, kCardImageBytes, file);

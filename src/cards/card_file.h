@@ -9,18 +9,20 @@
 
 namespace dealwise {
 
-// The name the card file is looked for under: "cardimg.dat" in the current
-// directory, or "CARDIMG.DAT" as a copy from an old disk may be called.
-// Empty when neither can be opened for reading.
-std::string FindCardFile();
-
 struct CardFileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using CardFile = std::unique_ptr<std::FILE, CardFileCloser>;
 
-// Null when the file cannot be opened after all.
-CardFile OpenCardFile(const std::string& name);
+// The card file as found in the current directory, under "cardimg.dat" or
+// "CARDIMG.DAT" (as a copy from an old disk may be called), opened once for
+// reading; the loader reads it through that same open.
+struct FoundCardFile {
+  std::string name;         // the name found, or the one that is there but unreadable
+  CardFile file;            // null when neither name could be opened
+  bool unreadable = false;  // a file of that name is there but cannot be read
+};
+FoundCardFile FindCardFile();
 
 enum class RecordCheck {
   Whole,       // all kCardImageBytes read, and the picture is 81 x 81

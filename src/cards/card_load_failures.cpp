@@ -17,8 +17,14 @@ constexpr int kFailedStart = 1;
 // The lowest row above the arc of cards: its highest card starts at y = 61.
 constexpr int16_t kAboveArc = 60;
 
+// Closing the window on the message leaves it as a key does: the start has
+// failed either way. Other ends (a script that ran out) keep their status.
 [[noreturn]] void WaitAndEnd() {
-  WaitKey();
+  try {
+    WaitKey();
+  } catch (const ProgramExit& exit) {
+    if (exit.code != 0) throw;
+  }
   Halt(kFailedStart);
 }
 
@@ -46,6 +52,11 @@ void NotEnoughMemory(int32_t need) {
 void CardFileMissing() {
   FileMessage("The file \"cardimg.DAT\" cannot be found.",
               "It must be in the current directory to load the cards.");
+}
+
+void CardFileUnreadable(const std::string& name) {
+  FileMessage("The file \"" + name + "\" cannot be read.",
+              "It must be a readable file to load the cards.");
 }
 
 // The band above the arc is cleared first: it holds the caption, and the

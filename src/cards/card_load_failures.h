@@ -12,6 +12,9 @@ namespace dealwise {
 // need: the bytes the loader asked for.
 [[noreturn]] void NotEnoughMemory(int32_t need);
 [[noreturn]] void CardFileMissing();
+// A file of the card file's name is there, but it is no file that can be
+// read (a folder, a pipe, no permission).
+[[noreturn]] void CardFileUnreadable(const std::string& name);
 // The file named name could not be loaded: fault is what was wrong with
 // record number record, of the count + 1 records the loader wanted.
 [[noreturn]] void CardFileDamaged(const std::string& name, RecordCheck fault, int32_t record,

@@ -64,15 +64,15 @@ void LoadCardImages(int32_t count) {
   // The test is against the largest free block, as every picture must fit.
   const int32_t need = (count + 1 + kSpareImages) * kCardImageBytes;
   if (!(MaxAvail() > need)) NotEnoughMemory(need);
-  const std::string name = FindCardFile();
-  if (name.empty()) CardFileMissing();
+  const FoundCardFile found = FindCardFile();
+  if (!found.file) {
+    if (found.unreadable) CardFileUnreadable(found.name);
+    CardFileMissing();
+  }
 
   AllocateCardImages(static_cast<int16_t>(count));
-  const CardFile file = OpenCardFile(name);
-  if (!file) AbandonLoad(name, RecordCheck::Unreadable, 0, count);
-
   ShowLoadingCaption();
-  ReadRecords(file.get(), name, count);
+  ReadRecords(found.file.get(), found.name, count);
   RemoveLoadingCaption();
   LayFaces(count);
   DrawLoadingLogo();

@@ -1,11 +1,21 @@
 #include "odds/odds_report.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <iomanip>
+#include <string>
+#include <vector>
 
 namespace dealwise {
 
 namespace {
+
+// The table of final hands: the name left-aligned, the numbers right-aligned
+// in columns at least this wide, and always this many blanks between two.
+constexpr size_t kColumns = 5;
+constexpr std::array<size_t, kColumns> kColumnWidths = {17, 6, 15, 14, 13};
+constexpr size_t kMinGap = 2;
 
 std::string TableTitle(const PayTable& table) {
   return PairRuleText(table.pairs) + ", multiples " + MultiplesText(table);
@@ -31,17 +41,26 @@ void PrintTableReport(const PayTable& table, const TableAnalysis& analysis, std:
   const Fraction percent = analysis.expected_return * Fraction(100, 1);
   out << "Dealwise odds: " << TableTitle(table) << "\n\n"
       << "Expected return with best play: " << DecimalText(percent, 6) << "% of the bet\n"
-      << "  exactly " << FractionText(analysis.expected_return) << "\n\n"
-      << std::left << std::setw(17) << "Final hand" << std::right << std::setw(6) << "Pays"
-      << std::setw(15) << "Probability" << std::setw(14) << "About 1 in" << std::setw(13)
-      << "Return"
-      << "\n";
+      << "  exactly " << FractionText(analysis.expected_return) << "\n\n";
+
+  // The cells first, so that a column can widen for a long number (a share of
+  // 10,000% or more) and never run into the one before it.
+  std::vector<std::array<std::string, kColumns>> rows;
+  rows.push_back({"Final hand", "Pays", "Probability", "About 1 in", "Return"});
   for (int k = kClassCount; k >= 1; --k) {
     const Fraction& p = analysis.class_probability[k - 1];
     const Fraction share = p * Fraction(100 * static_cast<Int128>(table.PayoutOf(k)), 1);
-    out << std::left << std::setw(17) << HandNameOf(k, table.pairs) << std::right << std::setw(6)
-        << table.PayoutOf(k) << std::setw(15) << DecimalText(p, 10) << std::setw(14) << OneIn(p)
-        << std::setw(12) << DecimalText(share, 6) << "%\n";
+    rows.push_back({HandNameOf(k, table.pairs), std::to_string(table.PayoutOf(k)),
+                    DecimalText(p, 10), OneIn(p), DecimalText(share, 6) + "%"});
+  }
+  std::array<size_t, kColumns> width = kColumnWidths;
+  for (const auto& row : rows) {
+    for (size_t c = 0; c < kColumns; ++c) width[c] = std::max(width[c], row[c].size() + kMinGap);
+  }
+  for (const auto& row : rows) {
+    out << std::left << std::setw(static_cast<int>(width[0])) << row[0] << std::right;
+    for (size_t c = 1; c < kColumns; ++c) out << std::setw(static_cast<int>(width[c])) << row[c];
+    out << "\n";
   }
   out << "\nVariance of the payout per unit bet: " << DecimalText(analysis.variance, 6)
       << " (standard deviation " << std::fixed << std::setprecision(6)

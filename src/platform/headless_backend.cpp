@@ -2,6 +2,10 @@
 // input that comes from a script, so that a run repeats exactly.
 #include "platform/headless_backend.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +19,7 @@
 
 #include "platform/backend.h"
 #include "platform/input_script.h"
+#include "platform/regular_file.h"
 #include "platform/runtime.h"
 
 namespace dealwise::platform {
@@ -24,6 +29,10 @@ namespace {
 constexpr uint32_t kCentisecondsPerDay = 24u * 360000u;
 // The exit status of a run whose script ran out while the game waited.
 constexpr int kExitScriptEnded = 3;
+// Far more than any script written by hand or by a test.
+constexpr size_t kLongestScriptBytes = size_t{4} << 20;
+// A closed window ends the game as a normal end does.
+constexpr int kExitWindowClosed = 0;
 
 bool IsMouseEvent(const ScriptEvent& e) {
   return e.kind == ScriptEventKind::MouseMove || e.kind == ScriptEventKind::MousePress ||
@@ -146,6 +155,9 @@ class HeadlessBackend final : public Backend {
       case ScriptEventKind::MouseRelease:
         mouse_.buttons = static_cast<int16_t>(mouse_.buttons & ~e.button);
         break;
+      case ScriptEventKind::Close:
+        // What closing the window does wherever the game waits for input.
+        throw ProgramExit{kExitWindowClosed};
       case ScriptEventKind::Key:
       case ScriptEventKind::Wait:
         break;
@@ -162,19 +174,32 @@ class HeadlessBackend final : public Backend {
   uint64_t now_ms_ = 0;
 };
 
+// Read through one open that never waits (a pipe nobody writes to, a
+// terminal) and only from a regular file (not /dev/zero), and no further than
+// a script could sensibly be long.
 std::string ReadScriptFile(const std::string& path) {
-  auto fail = [&path](int error) {
-    return std::invalid_argument("DEALWISE_INPUT: cannot read \"" + path +
-                                 "\": " + std::strerror(error));
-  };
-  std::FILE* raw = std::fopen(path.c_str(), "rb");
-  if (!raw) throw fail(errno);
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(raw, &std::fclose);
+  const std::string where = "DEALWISE_INPUT: cannot read \"" + path + "\": ";
+  const OpenedFile file = OpenRegularFile(path, O_RDONLY);
+  if (file.kind != FileKind::Regular) {
+    throw std::invalid_argument(where + DescribeFailedOpen(file));
+  }
+  const std::string too_long =
+      where + "an input script may hold at most " + std::to_string(kLongestScriptBytes) + " bytes";
+  struct stat st {};
+  if (::fstat(file.fd.get(), &st) == 0 && static_cast<uint64_t>(st.st_size) > kLongestScriptBytes) {
+    throw std::invalid_argument(too_long);
+  }
   std::string text;
   char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, raw)) > 0) text.append(buffer, n);
-  if (std::ferror(raw)) throw fail(errno);
+  while (true) {
+    const ssize_t n = ::read(file.fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw std::invalid_argument(where + std::strerror(errno));
+    if (n == 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+    // The file may still be growing while it is read.
+    if (text.size() > kLongestScriptBytes) throw std::invalid_argument(too_long);
+  }
   return text;
 }
 

@@ -128,6 +128,10 @@ class TokenParser {
       }
       return std::nullopt;
     }
+    if (lower == "close") {
+      Add(ScriptEventKind::Close);
+      return std::nullopt;
+    }
     if (word == "wait") {
       const auto ms = has_arg ? ParseCount(arg, kLongestWaitMs) : std::nullopt;
       if (!ms) return "needs a number of milliseconds";

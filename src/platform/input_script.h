@@ -12,7 +12,7 @@
 
 namespace dealwise::platform {
 
-enum class ScriptEventKind { Key, MouseMove, MousePress, MouseRelease, Wait };
+enum class ScriptEventKind { Key, MouseMove, MousePress, MouseRelease, Wait, Close };
 
 // Mouse buttons as bits of the driver's status word.
 inline constexpr int16_t kLeftButton = 1;
@@ -49,6 +49,7 @@ struct ParsedScript {
 //                                   release:... for the others)
 //   click:X,Y                       move, press and release of the left button
 //   wait:MS                         the next token comes MS ms of virtual time later
+//   close                           the player closes the window
 ParsedScript ParseInputScript(std::string_view text);
 
 // "input script line N: "TOKEN" <reason>"

@@ -8,14 +8,6 @@
 
 namespace dealwise::platform {
 
-namespace {
-
-// A file that takes longer than this to accept a line is not worth waiting
-// for (a pipe whose reader stalls).
-constexpr int kFileWriteTimeoutMs = 200;
-
-}  // namespace
-
 PrinterChannel::PrinterChannel(std::optional<std::string> file_path,
                                std::optional<std::string> spooler_program)
     : file_path_(std::move(file_path)) {
@@ -24,9 +16,16 @@ PrinterChannel::PrinterChannel(std::optional<std::string> file_path,
 
 PrinterChannel::~PrinterChannel() { HandOver(); }
 
+std::chrono::steady_clock::time_point PrinterChannel::PrintDeadline() {
+  if (!print_deadline_) print_deadline_ = std::chrono::steady_clock::now() + kPrintBudget;
+  return *print_deadline_;
+}
+
 void PrinterChannel::WriteLine(const std::string& line) {
   const std::string text = line + "\r\n";
   if (file_path_) {
+    if (print_failed_) return;
+    const auto deadline = PrintDeadline();
     if (!file_.valid() && !file_failed_) {
       // Non-blocking, so that a named pipe nobody reads cannot hold the game.
       file_ =
@@ -34,19 +33,22 @@ void PrinterChannel::WriteLine(const std::string& line) {
                           O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
       file_failed_ = !file_.valid();
     }
-    if (file_.valid()) WriteQuietly(file_.get(), text, kFileWriteTimeoutMs);
+    if (file_.valid() && !WriteQuietly(file_.get(), text, deadline)) print_failed_ = true;
   } else if (spooler_) {
     collected_ += text;
   }
 }
 
 void PrinterChannel::HandOver() {
-  if (!spooler_) return;
-  if (!collected_.empty()) {
-    spooler_->Submit(collected_);
-    collected_.clear();
+  if (spooler_) {
+    if (!collected_.empty()) {
+      spooler_->Submit(collected_, PrintDeadline());
+      collected_.clear();
+    }
+    if (spooler_->running() > 0) spooler_->Reap();
   }
-  if (spooler_->running() > 0) spooler_->Reap();
+  print_deadline_.reset();
+  print_failed_ = false;
 }
 
 std::optional<std::string> SystemSpooler() {

@@ -2,6 +2,7 @@
 // spooler, or nowhere. Whatever goes wrong stays silent.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -15,21 +16,33 @@ class PrinterChannel {
   // With file_path, lines are appended to that file (opened at the first
   // line). Otherwise, with a spooler program, the lines written between two
   // waits for input go to it as one job. Otherwise they are dropped.
+  //
+  // The lines written between two waits for input are one print, and a print
+  // holds the game for kPrintBudget at most in all, whatever the printer
+  // does: a printer that has not taken a line by then has failed for that
+  // print, and its other lines are dropped.
   PrinterChannel(std::optional<std::string> file_path, std::optional<std::string> spooler_program);
   ~PrinterChannel();  // hands over what is still collected
   PrinterChannel(const PrinterChannel&) = delete;
   PrinterChannel& operator=(const PrinterChannel&) = delete;
 
   void WriteLine(const std::string& line);
-  // The program is about to wait for input: what was collected is one job.
+  // The program is about to wait for input: the print is over, and what was
+  // collected for the spooler is one job.
   void HandOver();
 
+  static constexpr std::chrono::milliseconds kPrintBudget{200};
+
  private:
+  std::chrono::steady_clock::time_point PrintDeadline();
+
   std::optional<std::string> file_path_;
   UniqueFd file_;
   bool file_failed_ = false;
   std::optional<Spooler> spooler_;
   std::string collected_;
+  std::optional<std::chrono::steady_clock::time_point> print_deadline_;
+  bool print_failed_ = false;
 };
 
 // lp when it is on the PATH.

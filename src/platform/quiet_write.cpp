@@ -46,9 +46,8 @@ class BrokenPipeGuard {
 
 }  // namespace
 
-bool WriteQuietly(int fd, std::string_view data, int timeout_ms) {
+bool WriteQuietly(int fd, std::string_view data, std::chrono::steady_clock::time_point deadline) {
   using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   BrokenPipeGuard guard;
   while (!data.empty()) {
     const ssize_t n = ::write(fd, data.data(), data.size());

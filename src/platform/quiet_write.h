@@ -2,13 +2,14 @@
 // has stopped reading. The game must never stop or die for it.
 #pragma once
 
+#include <chrono>
 #include <string_view>
 
 namespace dealwise::platform {
 
 // Writes data to fd. Gives up on an error, or when the descriptor (opened
-// non-blocking) accepts nothing for timeout_ms. A reader that went away never
-// raises SIGPIPE. True when everything was written.
-bool WriteQuietly(int fd, std::string_view data, int timeout_ms);
+// non-blocking) has not taken everything by the deadline. A reader that went
+// away never raises SIGPIPE. True when everything was written.
+bool WriteQuietly(int fd, std::string_view data, std::chrono::steady_clock::time_point deadline);
 
 }  // namespace dealwise::platform

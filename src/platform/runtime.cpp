@@ -2,15 +2,19 @@
 // ending the program.
 #include "platform/runtime.h"
 
+#include <cstdint>
 #include <random>
 
 #include "platform/session_parts.h"
 
 namespace dealwise {
 
-int16_t ParamCount() { return static_cast<int16_t>(platform::ActiveParts().options.params.size()); }
+int32_t ParamCount() {
+  const size_t count = platform::ActiveParts().options.params.size();
+  return count > INT32_MAX ? INT32_MAX : static_cast<int32_t>(count);
+}
 
-std::string ParamStr(int16_t i) {
+std::string ParamStr(int32_t i) {
   const auto& params = platform::ActiveParts().options.params;
   if (i < 1 || static_cast<size_t>(i) > params.size()) return "";
   return params[static_cast<size_t>(i) - 1];

@@ -7,9 +7,11 @@
 
 namespace dealwise {
 
-int16_t ParamCount();
+// The count is wider than the game's other integers: a command line may
+// hold more parameters than a 16-bit counter can reach.
+int32_t ParamCount();
 // Parameter i (1-based) as text; empty when out of range.
-std::string ParamStr(int16_t i);
+std::string ParamStr(int32_t i);
 
 void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& sec100);
 

@@ -43,8 +43,11 @@ SessionParts& ActiveParts() {
 }
 
 struct Session::Impl {
-  explicit Impl(Options options) : parts(std::move(options)) {}
+  // The end files are opened last, once the settings and the script have
+  // been accepted, so that a refused run makes none of them.
+  explicit Impl(Options options) : parts(std::move(options)), end_files(parts.options) {}
   SessionParts parts;
+  EndFiles end_files;
 };
 
 Session::Session(Options options) {
@@ -70,7 +73,7 @@ Session::~Session() {
   active_parts = nullptr;
 }
 
-void Session::WriteEndFiles() { WriteEndFilesFor(impl_->parts.options); }
+void Session::WriteEndFiles() { impl_->end_files.Write(); }
 
 Backend& ActiveBackend() { return *ActiveParts().backend; }
 

@@ -21,10 +21,10 @@ namespace dealwise::platform {
 
 namespace {
 
-// How long a job may take to read its text, and how long the end of the run
-// waits for jobs still running. Printing is never worth a longer stall.
-constexpr int kJobWriteTimeoutMs = 1000;
-constexpr auto kEndOfRunWait = std::chrono::milliseconds(1000);
+// How long the end of the run waits for jobs still running, to collect
+// them; a job still running after it goes on by itself. Printing is never
+// worth holding up a close of the window for longer.
+constexpr auto kEndOfRunWait = std::chrono::milliseconds(200);
 
 bool IsExecutableFile(const std::string& path) {
   struct stat st {};
@@ -82,7 +82,7 @@ Spooler::~Spooler() {
   }
 }
 
-void Spooler::Submit(const std::string& data) {
+void Spooler::Submit(const std::string& data, std::chrono::steady_clock::time_point deadline) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return;
   UniqueFd read_end(fds[0]);
@@ -113,7 +113,7 @@ void Spooler::Submit(const std::string& data) {
   children_.push_back(pid);
   read_end.Reset();
   ::fcntl(write_end.get(), F_SETFL, ::fcntl(write_end.get(), F_GETFL) | O_NONBLOCK);
-  WriteQuietly(write_end.get(), data, kJobWriteTimeoutMs);
+  WriteQuietly(write_end.get(), data, deadline);
 }
 
 void Spooler::Reap() {

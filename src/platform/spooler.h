@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +25,9 @@ class Spooler {
   Spooler(const Spooler&) = delete;
   Spooler& operator=(const Spooler&) = delete;
 
-  // Starts one job reading data. Every failure is silent.
-  void Submit(const std::string& data);
+  // Starts one job reading data, and gives it until deadline to take it;
+  // what it has not taken by then is dropped. Every failure is silent.
+  void Submit(const std::string& data, std::chrono::steady_clock::time_point deadline);
   // Collects the jobs that have finished.
   void Reap();
   size_t running() const { return children_.size(); }

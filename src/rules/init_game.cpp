@@ -11,7 +11,7 @@ void InitGame() {
   // The parameters are joined into a two-character string, so only the first
   // two characters of the whole command line ever count.
   ParamLetters = "";
-  for (int16_t i = 1; i <= ParamCount(); ++i) {
+  for (int32_t i = 1; i <= ParamCount(); ++i) {
     std::string joined = ParamLetters.str() + ParamStr(i);
     for (char& c : joined) c = static_cast<char>(UpCase(static_cast<uint8_t>(c)));
     ParamLetters = joined;

@@ -2,12 +2,12 @@
 #include "rules/payout.h"
 
 #include <cstdint>
-#include <limits>
 
 #include "platform/graph/graph.h"
 #include "rules/game_state.h"
 #include "rules/hand_classes.h"
 #include "rules/hand_names.h"
+#include "rules/saturating_sum.h"
 #include "screens/status_boxes.h"
 #include "toolkit/graphics_startup.h"
 #include "toolkit/panels.h"
@@ -17,15 +17,6 @@ namespace dealwise {
 namespace {
 
 bool IsPayingClass(int16_t k) { return k >= kQualifyingPair && k <= kRoyalFlush; }
-
-// The balance stops at the ends of its 32 bits instead of wrapping over to
-// the other sign after a very long run.
-int32_t SaturatingSum(int32_t a, int32_t b) {
-  const int64_t sum = int64_t{a} + b;
-  if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(sum);
-}
 
 void ShowWinBox() {
   const auto middle = static_cast<int16_t>(ScreenMaxX / 2);

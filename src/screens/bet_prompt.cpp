@@ -15,6 +15,7 @@
 #include "platform/runtime.h"
 #include "rules/game_state.h"
 #include "rules/hand_classes.h"
+#include "rules/saturating_sum.h"
 #include "screens/private/bet_prompt.h"
 #include "screens/status_boxes.h"
 #include "screens/table_layout.h"
@@ -77,7 +78,7 @@ void EndPrompt() {
   if (CommandKey == "Q") return;
 
   CountUp(1);
-  Balance -= BetUnits;
+  Balance = SaturatingSum(Balance, -BetUnits);
   ShowBalance();
   if (MousePresent) HidePointer(PointerX, PointerY);
   ClearRoundAreas();

@@ -1,8 +1,7 @@
 // Can a file of this name be read?
 #include "toolkit/file_exists.h"
 
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
 
 namespace dealwise {
 
@@ -12,16 +11,14 @@ constexpr std::size_t kMaxName = 12;  // the longest eight-dot-three name
 
 }  // namespace
 
-// Asks only for read access: a read-only card file is still there to load.
-// Only regular files count, so a directory is absent and a pipe is never
-// opened (opening one could wait for a writer forever).
-bool FileExists(const std::string& name) {
-  const std::string cut = name.substr(0, kMaxName);
-  if (cut.empty() || cut.find('\0') != std::string::npos) return false;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(std::filesystem::path(cut), error)) return false;
-  std::ifstream file(cut, std::ios::binary);
-  return file.is_open();
+// One open, for reading only (a read-only card file is still there to load),
+// that never waits: only a regular file counts, so a folder is absent and a
+// pipe is never waited on. The caller that goes on to read the file reads it
+// through this same descriptor, so that nothing can be swapped in between.
+platform::OpenedFile OpenExistingFile(const std::string& name) {
+  return platform::OpenRegularFile(name.substr(0, kMaxName), O_RDONLY);
 }
+
+bool FileExists(const std::string& name) { return OpenExistingFile(name).fd.valid(); }
 
 }  // namespace dealwise

@@ -13,6 +13,7 @@
 #include "cards/card_file.h"
 #include "cards/card_loader.h"
 #include "cards_fixture.h"
+#include "support/forked_check.h"
 #include "support/screen_probe.h"
 #include "support/toolkit_fixture.h"
 
@@ -181,6 +182,15 @@ TEST_P(LoadFailure, WaitsForAKey) {
   EXPECT_EQ(run.exit_code, 3);
 }
 
+// Closing the window on the message ends the run as a failed start too.
+TEST_P(LoadFailure, ClosingTheWindowEndsWithStatusOne) {
+  const FailureCase& c = GetParam();
+  for (const auto& [name, bytes] : c.files) WriteFile(name, bytes);
+  const LoadRun run = RunLoad({.script = "close", .heap_bytes = c.heap_bytes});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.blocks_in_use, 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Loader, LoadFailure,
     ::testing::Values(
@@ -223,23 +233,65 @@ INSTANTIATE_TEST_SUITE_P(
                     Damaged("cardimg.dat", "Card picture 52 is not 81 x 81."),
                     51}));
 
-// A directory of the card file's name is not a card file.
-TEST_F(CardsTest, DirectoryOfThatNameIsMissingFile) {
-  std::filesystem::create_directory(dir_.path() / "cardimg.dat");
-  const LoadRun run = RunLoad();
-  EXPECT_EQ(run.halt_code, 1);
-  EXPECT_EQ(ColourIn(run.screen, White, {0, 0, 639, 60}), MessagePixels(kMissing));
-  EXPECT_EQ(run.blocks_in_use, 0u);
+// A name that is there but is no file the loader can read: not the text for
+// a missing file, but one that says it cannot be read.
+const std::vector<TextLine> kUnreadable = {
+    {20, 20, "The file \"cardimg.dat\" cannot be read."},
+    {20, 30, "It must be a readable file to load the cards."},
+    {20, 50, "ABORTING....PRESS ANY KEY"}};
+
+TEST_F(CardsTest, DirectoryOrPipeOfThatNameCannotBeRead) {
+  for (const bool pipe : {false, true}) {
+    if (pipe) {
+      std::filesystem::remove(dir_.path() / "cardimg.dat");
+      ASSERT_EQ(::mkfifo(dir_.File("cardimg.dat").c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_directory(dir_.path() / "cardimg.dat");
+    }
+    const LoadRun run = RunLoad();
+    EXPECT_EQ(run.halt_code, 1) << pipe;
+    EXPECT_EQ(ColourIn(run.screen, White, {0, 0, 639, 60}), MessagePixels(kUnreadable)) << pipe;
+    EXPECT_EQ(run.blocks_in_use, 0u) << pipe;
+  }
 }
 
-TEST_F(CardsTest, FileWithoutReadPermissionIsMissingFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its permissions";
+// The upper-case name is still found beside an unreadable lower-case one.
+TEST_F(CardsTest, UnreadableNameGivesWayToTheOtherSpelling) {
+  std::filesystem::create_directory(dir_.path() / "cardimg.dat");
+  WriteFile("CARDIMG.DAT", TestDeck());
+  const LoadRun run = RunLoad();
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(LastCardImage, 52);
+}
+
+// The file is opened once, when it is found, and read through that open: a
+// name swapped for a pipe in between (which a second open would wait on
+// for ever) changes nothing.
+TEST_F(CardsTest, TheFileFoundIsTheFileRead) {
+  WriteFile("cardimg.dat", TestDeck());
+  const FoundCardFile found = FindCardFile();
+  ASSERT_TRUE(found.file);
+  EXPECT_EQ(found.name, "cardimg.dat");
+  std::filesystem::remove(dir_.path() / "cardimg.dat");
+  ASSERT_EQ(::mkfifo(dir_.File("cardimg.dat").c_str(), 0600), 0);
+  std::string record(kCardImageBytes, '\0');
+  EXPECT_EQ(ReadCardRecord(found.file.get(), reinterpret_cast<uint8_t*>(record.data())),
+            RecordCheck::Whole);
+  EXPECT_TRUE(record == RecordOf(TestDeck(), 0));
+}
+
+// Checked as an ordinary user in a child process: root reads any file.
+TEST_F(CardsTest, FileWithoutReadPermissionCannotBeRead) {
   WriteFile("cardimg.dat", TestDeck());
   ASSERT_EQ(chmod(dir_.File("cardimg.dat").c_str(), 0), 0);
-  const LoadRun run = RunLoad();
-  EXPECT_EQ(run.halt_code, 1);
-  EXPECT_EQ(ColourIn(run.screen, White, {0, 0, 639, 60}), MessagePixels(kMissing));
-  EXPECT_EQ(run.blocks_in_use, 0u);
+  const int seen = RunWithoutRoot(dir_.path(), [&] {
+    const LoadRun run = RunLoad();
+    if (run.halt_code != 1) return 1;
+    if (ColourIn(run.screen, White, {0, 0, 639, 60}) != MessagePixels(kUnreadable)) return 2;
+    if (run.blocks_in_use != 0) return 3;
+    return 0;
+  });
+  EXPECT_EQ(seen, 0) << "1: no failure, 2: another message, 3: heap left, 99: still root";
 }
 
 // With the sound on, a short file has sounded the steps it got through

@@ -1,7 +1,7 @@
 // The headless input script parser on any text: it refuses the text with the
 // token and line at fault, or gives events that are all within bounds, that
 // come back unchanged when written out as a script and read again, and that
-// the headless backend plays through in order and on time.
+// the headless backend plays through in order and on time (up to a close).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -13,6 +13,7 @@
 #include "platform/headless_backend.h"
 #include "platform/input_script.h"
 #include "platform/options.h"
+#include "platform/runtime.h"
 
 using dealwise::fuzz::Require;
 using namespace dealwise::platform;
@@ -66,6 +67,8 @@ std::string Token(const ScriptEvent& event) {
     case ScriptEventKind::Wait:
       Require(event.wait_ms <= 999'999'999u, "a wait is at most 999999999 ms");
       return "wait:" + std::to_string(event.wait_ms);
+    case ScriptEventKind::Close:
+      return "close";
     default:
       Require(false, "an event is of a kind that KnownKinds accepts");
       return "";
@@ -82,6 +85,7 @@ bool KnownKinds(const ParsedScript& parsed) {
       case ScriptEventKind::MousePress:
       case ScriptEventKind::MouseRelease:
       case ScriptEventKind::Wait:
+      case ScriptEventKind::Close:
         break;
       default:
         return false;
@@ -147,6 +151,18 @@ void PlayThrough(std::string_view text, const ParsedScript& parsed) {
       continue;
     }
     due_ms = waited_ms;
+    if (event.kind == ScriptEventKind::Close) {
+      // Closing the window ends the run, as a normal end, where the program
+      // next waits for input; nothing after it is played.
+      bool closed = false;
+      try {
+        backend->TakeKey();
+      } catch (const dealwise::ProgramExit& exit) {
+        closed = exit.code == 0;
+      }
+      Require(closed, "a close ends the run with status 0 at the next wait");
+      return;
+    }
     if (event.kind == ScriptEventKind::Key) {
       const KeyStroke key = backend->TakeKey();
       Require(key.ch == event.key.ch && key.scan == event.key.scan, "the keys come in order");

@@ -130,6 +130,36 @@ TEST(OddsCommand, TableReportGivesTheExactReturnAndEveryClass) {
   EXPECT_NE(run.out.find("Variance"), std::string::npos);
 }
 
+// Every row of the table of final hands reads as its name and four numbers,
+// however wide a number grows: a share of 10,000% or more, a pays of 9999.
+TEST(OddsCommand, TableColumnsStayApartForAnyTable) {
+  for (const std::string multiples :
+       {"1,2,3,4,6,9999,25,50,800", "9999,9999,9999,9999,9999,9999,9999,9999,9999",
+        "0,0,0,0,0,0,0,0,1"}) {
+    const CommandRun run = RunWith({"--multiples", multiples});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    int rows = 0;
+    for (std::string line; std::getline(lines, line);) {
+      for (int k = 1; k <= kClassCount; ++k) {
+        const std::string name = HandNameOf(k, PairRule::Jacks);
+        if (line.rfind(name + "  ", 0) != 0) continue;
+        ++rows;
+        std::istringstream row(line.substr(name.size()));
+        std::vector<std::string> cells;
+        for (std::string cell; row >> cell;) cells.push_back(cell);
+        ASSERT_EQ(cells.size(), 4u) << multiples << ": " << line;
+        EXPECT_EQ(cells[3].back(), '%') << multiples << ": " << line;
+      }
+    }
+    EXPECT_EQ(rows, kClassCount) << run.out;
+  }
+  const CommandRun run = RunWith({"--multiples", "1,2,3,4,6,9999,25,50,800"});
+  EXPECT_NE(run.out.find("FULL HOUSE         9999   0.0119686745            84  11967.477653%\n"),
+            std::string::npos)
+      << run.out;
+}
+
 // Four to a royal flush, ace to jack of hearts, with the nine of spades thrown: of the
 // 47 draws the ten of hearts makes the royal, the 8 other hearts a flush, the 3 other
 // tens a straight and the 12 other aces, kings, queens and jacks a paying pair.

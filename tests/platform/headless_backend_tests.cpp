@@ -74,6 +74,17 @@ TEST_F(HeadlessBackendTest, TheRunEndsWithStatus3WhenTheGameWaitsPastTheScript) 
   EXPECT_NE(stderr_text_.find("input script ended"), std::string::npos);
 }
 
+// The close token acts where the game next waits for input, as closing the
+// window does: a normal end, after the keys before it.
+TEST_F(HeadlessBackendTest, CloseEndsTheRunWhereTheGameNextWaits) {
+  Start("a close b");
+  EXPECT_EQ(backend_->TakeKey().ch, 'a');
+  EXPECT_EQ(ExitStatusOf([&] { backend_->KeyWaiting(); }), 0);
+  Start("CLOSE");
+  EXPECT_EQ(ExitStatusOf([&] { backend_->TakeKey(); }), 0);
+  EXPECT_EQ(stderr_text_, "");
+}
+
 TEST_F(HeadlessBackendTest, DelayMovesTheVirtualClockAtOnce) {
   Start("");
   EXPECT_EQ(backend_->ElapsedMs(), 0u);

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/printer.h"
@@ -16,6 +20,7 @@
 #include "platform/spooler.h"
 #include "support/headless_run.h"
 #include "support/path_override.h"
+#include "support/stalled_pipe.h"
 #include "support/temp_dir.h"
 
 namespace dealwise {
@@ -182,6 +187,74 @@ TEST(Spooler, IsLookedUpOnThePath) {
     EXPECT_EQ(platform::SystemSpooler(), std::nullopt);
   }
 }
+
+// ---- A printer that stalls ----
+
+// How long a print may hold the game: the channel's budget, and some slack
+// for a machine busy with other tests.
+constexpr auto kHoldLimit = PrinterChannel::kPrintBudget + std::chrono::milliseconds(100);
+
+int OpenDescriptors() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    ++n;
+  return n;
+}
+
+struct StallCase {
+  const char* name;
+  bool spooler;  // otherwise a named pipe that is never read
+};
+void PrintTo(const StallCase& c, std::ostream* out) { *out << c.name; }
+
+class StalledPrinter : public testing::TestWithParam<StallCase> {};
+
+// Thirty prints of the help text (F5 thirty times) to a printer that never
+// reads: each holds the game for a quarter of a second at most, the end of
+// the run is not held up either, and nothing is left open.
+TEST_P(StalledPrinter, HoldsEachPrintAQuarterSecondAtMost) {
+  using Clock = std::chrono::steady_clock;
+  TempDir dir;
+  const std::string fifo = dir.File("printer");
+  const test::StalledPipe pipe(fifo);
+  ASSERT_TRUE(pipe.ready());
+  std::optional<PathOverride> path;
+  platform::Options options = PrintingTo(fifo, "x");
+  if (GetParam().spooler) {
+    MakeFakeSpooler(dir, "exec sleep 2\n");
+    path.emplace(dir.File("bin") + ":" + std::getenv("PATH"));
+    options.printer_path.reset();
+  }
+
+  const int descriptors_before = OpenDescriptors();
+  std::vector<Clock::duration> holds;
+  Clock::time_point body_end;
+  const int code = test::RunHeadless(options, [&] {
+    for (int press = 0; press < 30; ++press) {
+      const Clock::time_point start = Clock::now();
+      for (int line = 0; line < 100; ++line) PrinterWriteLine(std::string(34, 'h'));
+      KeyPressed();  // the viewer waits for its next key: the print is over
+      holds.push_back(Clock::now() - start);
+      ASSERT_LT(holds.back(), kHoldLimit) << "print " << press + 1;
+    }
+    body_end = Clock::now();
+  });
+  const Clock::duration end_of_run = Clock::now() - body_end;
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(holds.size(), 30u);
+  EXPECT_LT(end_of_run, kHoldLimit);
+  EXPECT_EQ(OpenDescriptors(), descriptors_before);
+  const auto ms = [](Clock::duration d) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+  };
+  std::cout << GetParam().name << ": worst print held the game "
+            << ms(*std::max_element(holds.begin(), holds.end())) << " ms, the end of the run "
+            << ms(end_of_run) << " ms\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Printer, StalledPrinter,
+                         testing::Values(StallCase{"NamedPipe", false}, StallCase{"Spooler", true}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(Spooler, WithoutOneTheLinesAreDroppedQuietly) {
   TempDir dir;

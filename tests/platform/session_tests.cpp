@@ -1,10 +1,19 @@
 // A run from start to end: its exit status for every way it can end, the end
 // files written at each of them, and entering the graphics mode.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "platform/console.h"
 #include "platform/graph/graph.h"
@@ -12,6 +21,7 @@
 #include "platform/runtime.h"
 #include "platform/session.h"
 #include "platform/video.h"
+#include "support/forked_check.h"
 #include "support/headless_run.h"
 #include "support/read_png.h"
 #include "support/temp_dir.h"
@@ -103,15 +113,96 @@ TEST_F(EndFiles, WithoutAStateReporterTheStateFileIsEmpty) {
   EXPECT_EQ(ReadFileBytes(options_.state_path), "");
 }
 
+// A write that fails at the end (here: past a file-size limit, as on a full
+// disk) is reported, the game's status stays, and the other files are written.
 TEST_F(EndFiles, AFileThatCannotBeWrittenIsReportedAndTheStatusKept) {
-  options_.snapshot_path = dir_.File("no-such-dir/shot.png");
-  options_.state_path = "/dev/full";
-  const auto result = test::RunHeadlessCapturing(options_, [] { Body([] { Halt(5); }); });
-  EXPECT_EQ(result.exit_code, 5);
-  EXPECT_NE(result.stderr_text.find("DEALWISE_SNAPSHOT"), std::string::npos) << result.stderr_text;
-  EXPECT_NE(result.stderr_text.find("DEALWISE_STATE"), std::string::npos) << result.stderr_text;
-  // The file that could be written still is.
-  EXPECT_EQ(ReadFileBytes(options_.trace_path), "0 sound 500\n0 delay 5\n5 nosound\n");
+  const size_t trace_bytes = std::string("0 sound 500\n0 delay 5\n5 nosound\n").size();
+  const int seen = test::RunInChild(
+      [&] {
+        // Standard error into a pipe: a file for it would be cut by the limit too.
+        int pipe_ends[2];
+        if (::pipe(pipe_ends) != 0 || ::dup2(pipe_ends[1], 2) < 0) return 100;
+        const int exit_code = test::RunHeadless(options_, [] { Body([] { Halt(5); }); });
+        ::close(2);
+        ::close(pipe_ends[1]);
+        std::string said(4096, '\0');
+        const ssize_t n = ::read(pipe_ends[0], said.data(), said.size());
+        said.resize(n > 0 ? static_cast<size_t>(n) : 0);
+        int wrong = 0;
+        if (exit_code != 5) wrong |= 1;
+        if (said.find("DEALWISE_SNAPSHOT") == std::string::npos) wrong |= 2;
+        if (said.find("DEALWISE_STATE") == std::string::npos) wrong |= 4;
+        if (ReadFileBytes(options_.trace_path) != "0 sound 500\n0 delay 5\n5 nosound\n") wrong |= 8;
+        return wrong;
+      },
+      [&] {
+        // Room for the trace, not for the state or the picture; a write past
+        // the limit then fails instead of raising a signal.
+        const rlimit limit{trace_bytes + 1, trace_bytes + 1};
+        ::signal(SIGXFSZ, SIG_IGN);
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? 0 : 100;
+      });
+  EXPECT_EQ(seen, 0) << "1: status, 2: snapshot not reported, 4: state not reported, 8: trace";
+}
+
+struct RefusedFileCase {
+  const char* name;
+  std::string platform::Options::*path;
+  std::string variable;
+  std::string target;  // under the test's folder unless absolute
+};
+void PrintTo(const RefusedFileCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusedEndFile : public EndFiles, public testing::WithParamInterface<RefusedFileCase> {};
+
+// A name for an end file that is no regular file, or cannot be made as one,
+// stops the run before it starts: the setting named, status 2, no waiting on
+// a pipe nobody reads, and none of the other end files left behind.
+TEST_P(RefusedEndFile, StopsTheRunBeforeItStarts) {
+  const RefusedFileCase& c = GetParam();
+  ASSERT_EQ(::mkfifo(dir_.File("pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir_.path() / "folder");
+  const std::string target = c.target[0] == '/' ? c.target : dir_.File(c.target);
+  options_.*c.path = target;
+  bool ran = false;
+  const auto result = test::RunHeadlessCapturing(options_, [&] { ran = true; });
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_FALSE(ran);
+  EXPECT_NE(result.stderr_text.find(c.variable + ": cannot write \"" + target + "\""),
+            std::string::npos)
+      << result.stderr_text;
+  for (const char* made : {"shot.png", "state.txt", "trace.txt"}) {
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / made)) << made;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunSetup, RefusedEndFile,
+    testing::Values(RefusedFileCase{"SnapshotInAMissingFolder", &platform::Options::snapshot_path,
+                                    "DEALWISE_SNAPSHOT", "no-such-folder/shot.png"},
+                    RefusedFileCase{"SnapshotAFolder", &platform::Options::snapshot_path,
+                                    "DEALWISE_SNAPSHOT", "folder"},
+                    RefusedFileCase{"StateADevice", &platform::Options::state_path,
+                                    "DEALWISE_STATE", "/dev/full"},
+                    RefusedFileCase{"StateAPipeNobodyReads", &platform::Options::state_path,
+                                    "DEALWISE_STATE", "pipe"},
+                    RefusedFileCase{"TraceAPipeNobodyReads", &platform::Options::trace_path,
+                                    "DEALWISE_TRACE", "pipe"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// A pipe with a reader is no file either, and is refused without a write.
+TEST_F(EndFiles, APipeWithAReaderIsRefusedToo) {
+  ASSERT_EQ(::mkfifo(dir_.File("pipe").c_str(), 0600), 0);
+  const int reader = ::open(dir_.File("pipe").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  options_.state_path = dir_.File("pipe");
+  const auto result = test::RunHeadlessCapturing(options_, [] {});
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_NE(result.stderr_text.find("is not a regular file"), std::string::npos)
+      << result.stderr_text;
+  char byte = 0;
+  EXPECT_LE(::read(reader, &byte, 1), 0) << "something was written to the pipe";
+  ::close(reader);
 }
 
 TEST(RunSetup, ABadScriptStopsTheRunBeforeItStarts) {
@@ -123,6 +214,58 @@ TEST(RunSetup, ABadScriptStopsTheRunBeforeItStarts) {
   EXPECT_NE(result.stderr_text.find("\"bogus\""), std::string::npos) << result.stderr_text;
   EXPECT_NE(result.stderr_text.find("line 2"), std::string::npos) << result.stderr_text;
 }
+
+struct RefusedScriptCase {
+  const char* name;
+  std::string path;  // under the test's folder unless absolute
+  std::string reason;
+};
+void PrintTo(const RefusedScriptCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusedScript : public testing::TestWithParam<RefusedScriptCase> {};
+
+// An input script must be a regular file of sensible size: a pipe nobody
+// writes to is not waited on, a device is not read without end.
+TEST_P(RefusedScript, StopsTheRunBeforeItStarts) {
+  const RefusedScriptCase& c = GetParam();
+  test::TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.path() / "folder");
+  test::WriteFileBytes(dir.File("huge.txt"), std::string((4u << 20) + 1, ' '));
+  const std::string path = c.path[0] == '/' ? c.path : dir.File(c.path);
+  // Should the run ever wait on the pipe, a writer comes by after a while,
+  // so that the test fails instead of hanging.
+  std::atomic<bool> done = false;
+  std::thread releaser([&] {
+    for (int i = 0; i < 300 && !done; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (done) return;
+    const int fd = ::open(dir.File("pipe").c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  });
+  platform::Options options = test::HeadlessOptions();
+  options.input_text.reset();
+  options.input_path = path;
+  bool ran = false;
+  const auto result = test::RunHeadlessCapturing(options, [&] { ran = true; });
+  done = true;
+  releaser.join();
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_FALSE(ran);
+  EXPECT_NE(result.stderr_text.find("DEALWISE_INPUT: cannot read \"" + path + "\": " + c.reason),
+            std::string::npos)
+      << result.stderr_text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunSetup, RefusedScript,
+    testing::Values(RefusedScriptCase{"APipe", "pipe", "is not a regular file"},
+                    RefusedScriptCase{"EndlessDevice", "/dev/zero", "is not a regular file"},
+                    RefusedScriptCase{"AFolder", "folder", "is not a regular file"},
+                    RefusedScriptCase{"Missing", "no-such-script", "No such file or directory"},
+                    RefusedScriptCase{"TooLong", "huge.txt",
+                                      "an input script may hold at most 4194304 bytes"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(RunSetup, OneSessionAtATime) {
   EXPECT_EQ(test::RunHeadless("",

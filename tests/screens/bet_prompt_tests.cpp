@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -297,6 +298,18 @@ TEST_F(BetPromptTest, BetOfFourIsCountedChargedAndShownInTheColumn) {
   EXPECT_TRUE(ShowsTexts(run.shot, {15, 326, 190, 334}, LightRed,
                          {{"BEHIND BY 4 UNITS", 100, 330, CenterText}}));
   EXPECT_TRUE(ShowsTexts(run.shot, kColumn, White, ColumnTexts(4)));
+}
+
+// The charge stops at the bottom of the balance's 32 bits, as a payout stops
+// at the top, instead of wrapping over to a huge lead.
+TEST_F(BetPromptTest, BetChargeStopsAtTheLowestBalance) {
+  PromptSetup setup;
+  setup.last_round = [] { Balance = INT32_MIN + 2; };
+  const PromptRun run = RunPrompt("5", setup);
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_EQ(Balance, INT32_MIN);
+  EXPECT_TRUE(ShowsTexts(run.shot, {15, 326, 190, 334}, LightRed,
+                         {{"BEHIND BY 2147483648 UNITS", 100, 330, CenterText}}));
 }
 
 TEST_F(BetPromptTest, BetAfterChangingAMultipleUsesTheNewMultiple) {

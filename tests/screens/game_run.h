@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -68,6 +69,8 @@ struct GameSetup {
   bool mouse = false;
   bool with_deck = true;
   std::string keep_screen = {};  // a path to keep the screen picture at
+  // A run still going after this has hung: it is killed and the test fails.
+  std::chrono::milliseconds time_limit = kGameRunLimit;
 };
 
 inline std::vector<TraceEvent> ParseTrace(const std::string& text) {
@@ -119,13 +122,13 @@ inline GameResult RunGame(const std::string& script, const GameSetup& setup = {}
   GameResult result;
   Finished end;
   try {
-    end = RunToEnd(launch, kGameRunLimit);
+    end = RunToEnd(launch, setup.time_limit);
   } catch (const std::runtime_error& e) {
     ADD_FAILURE() << e.what();
     return result;
   }
   result.stderr_text = ReadFileBytes(dir.File("stderr.txt"));
-  EXPECT_FALSE(end.timed_out) << "the program still ran after " << kGameRunLimit.count()
+  EXPECT_FALSE(end.timed_out) << "the program still ran after " << setup.time_limit.count()
                               << " ms and was killed: " << result.stderr_text;
   EXPECT_TRUE(end.exited) << "the program did not exit normally: " << result.stderr_text;
   result.status = end.exited ? end.code : -1;

@@ -2,6 +2,8 @@
 // letters, and the title screen with its keys, clicks and pictures.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,10 @@ namespace {
 
 // ---- The command line ----
 
+// Long enough for a start under the sanitizers on a busy machine, short
+// enough that a start that never ends fails soon.
+constexpr std::chrono::milliseconds kStartLimit{30000};
+
 struct LettersCase {
   const char* name;
   std::vector<std::string> letters;
@@ -24,11 +30,21 @@ struct LettersCase {
   bool gray;
 };
 
+void PrintTo(const LettersCase& c, std::ostream* out) { *out << c.name; }
+
 class CommandLetters : public testing::TestWithParam<LettersCase> {};
+
+// S and T, then parameters of one other letter, count of them in all.
+std::vector<std::string> ManyParameters(int count) {
+  std::vector<std::string> letters(static_cast<size_t>(count), "x");
+  letters[0] = "s";
+  letters[1] = "t";
+  return letters;
+}
 
 TEST_P(CommandLetters, SetTheGameAndShowOnTheTable) {
   const LettersCase& c = GetParam();
-  const GameResult run = RunGame("b Q", {.letters = c.letters});
+  const GameResult run = RunGame("b Q", {.letters = c.letters, .time_limit = kStartLimit});
   ExpectCleanEnd(run);
   EXPECT_EQ(run.Get("ParamLetters"), c.param_letters);
   EXPECT_EQ(run.Int("SoundOn"), c.sound);
@@ -56,7 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
                     LettersCase{"TG", {"TG"}, "TG", false, "Tens", true},
                     LettersCase{"Gst", {"gst"}, "GS", true, "Jacks", true},
                     LettersCase{"SlashS", {"/S"}, "/S", true, "Jacks", false},
-                    LettersCase{"XYS", {"XYS"}, "XY", false, "Jacks", false}),
+                    LettersCase{"XYS", {"XYS"}, "XY", false, "Jacks", false},
+                    // Counts past a 16-bit counter: at 32767 it could never end
+                    // its loop, at 32768 it turns negative, at 65537 it wraps to 1.
+                    LettersCase{"Params32767", ManyParameters(32767), "ST", true, "Tens", false},
+                    LettersCase{"Params32768", ManyParameters(32768), "ST", true, "Tens", false},
+                    LettersCase{"Params65537", ManyParameters(65537), "ST", true, "Tens", false}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // ---- Title screen keys ----

@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -25,6 +27,7 @@
 #include "support/mouse_session.h"
 #include "support/path_override.h"
 #include "support/screen_probe.h"
+#include "support/stalled_pipe.h"
 #include "support/temp_dir.h"
 #include "support/toolkit_fixture.h"
 #include "table_fixture.h"
@@ -463,6 +466,25 @@ TEST_F(HelpTest, AFailingPrinterNeitherStopsTheViewerNorShowsAnything) {
     EXPECT_TRUE(run.after == reference.after);
   }
   EXPECT_EQ(test::ReadFileBytes(dir_.File("plain")), "x");
+}
+
+// F5 thirty times at a printer that never reads (a named pipe already full):
+// each print gives up within its budget, so the viewer is held for seconds,
+// not for the minutes of thirty 100-line prints waiting line by line.
+TEST_F(HelpTest, ThirtyPrintsToAStalledPrinterHoldTheViewerSecondsNotMinutes) {
+  const std::string fifo = dir_.File("printer.fifo");
+  const test::StalledPipe pipe(fifo);
+  ASSERT_TRUE(pipe.ready());
+  const auto start = std::chrono::steady_clock::now();
+  const HelpRun run = RunWith(Repeat("F5", 30) + "Esc", {.printer_path = fifo});
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(run.returned);
+  EXPECT_EQ(run.tones_hz, ErrorBeeps(0));
+  // A quarter of a second a print at most, and some slack for a busy machine.
+  EXPECT_LT(took, 30 * std::chrono::milliseconds(300));
+  std::cout << "30 prints to a stalled printer held the viewer "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms\n";
 }
 
 // Without a printer file the text goes to the system's spooler as one job.

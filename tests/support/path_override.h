@@ -1,5 +1,6 @@
-// Sets the search path for as long as it lives and puts the old one back, so
-// that a test decides which programs (a print spooler, say) a run finds.
+// Sets an environment variable for as long as it lives and puts the old value
+// back, so that a test decides what a run sees: which programs (a print
+// spooler, say) it finds on the search path, or which sound device it asks for.
 #pragma once
 
 #include <stdlib.h>
@@ -7,27 +8,40 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace dealwise::test {
 
-class PathOverride {
+class VariableOverride {
  public:
-  explicit PathOverride(const std::string& path) {
-    if (const char* old = std::getenv("PATH")) old_ = old;
-    ::setenv("PATH", path.c_str(), 1);
-  }
-  ~PathOverride() {
-    if (old_) {
-      ::setenv("PATH", old_->c_str(), 1);
+  // value nullopt: the variable is unset meanwhile.
+  VariableOverride(std::string name, const std::optional<std::string>& value)
+      : name_(std::move(name)) {
+    if (const char* old = std::getenv(name_.c_str())) old_ = old;
+    if (value) {
+      ::setenv(name_.c_str(), value->c_str(), 1);
     } else {
-      ::unsetenv("PATH");
+      ::unsetenv(name_.c_str());
     }
   }
-  PathOverride(const PathOverride&) = delete;
-  PathOverride& operator=(const PathOverride&) = delete;
+  ~VariableOverride() {
+    if (old_) {
+      ::setenv(name_.c_str(), old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_.c_str());
+    }
+  }
+  VariableOverride(const VariableOverride&) = delete;
+  VariableOverride& operator=(const VariableOverride&) = delete;
 
  private:
+  std::string name_;
   std::optional<std::string> old_;
+};
+
+class PathOverride : public VariableOverride {
+ public:
+  explicit PathOverride(const std::string& path) : VariableOverride("PATH", path) {}
 };
 
 }  // namespace dealwise::test

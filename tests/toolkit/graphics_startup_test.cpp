@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/child_process.h"
 #include "support/screen_probe.h"
@@ -98,14 +100,19 @@ std::string Lines(const ProbeResult& r) {
 
 // No display to open a window on: the one graphics-error line, status 1.
 TEST(GraphicsStartup, NoDisplayGivesTheGraphicsErrorLine) {
-  const ProbeResult r = RunProbe({"start"}, {{"DEALWISE_VIDEO", "window"}},
-                                 {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+  // Without XDG_RUNTIME_DIR too, as under cron, sudo or in a container: the
+  // console shows the game's line and nothing of the libraries'.
+  const ProbeResult r = RunProbe(
+      {"start"}, {{"DEALWISE_VIDEO", "window"}},
+      {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"});
   const bool refused = HasLine(r, "Graphics error: Must have EGA/VGA capability to display Graph.");
   if (!refused && r.status == 0)
     GTEST_SKIP() << "a window opened even without a display:\n" << Lines(r);
-  EXPECT_TRUE(refused) << Lines(r);
+  EXPECT_EQ(
+      r.console,
+      std::vector<std::string>{"Graphics error: Must have EGA/VGA capability to display Graph."})
+      << Lines(r);
   EXPECT_EQ(r.status, 1) << Lines(r);
-  EXPECT_FALSE(HasLine(r, "graphics started")) << Lines(r);
 }
 
 TEST(GraphicsStartup, HeadlessStartsAndShutsDown) {

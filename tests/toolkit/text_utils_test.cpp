@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/console.h"
+#include "support/forked_check.h"
 #include "support/temp_dir.h"
 #include "support/toolkit_fixture.h"
 #include "toolkit/file_exists.h"
@@ -125,13 +126,45 @@ TEST_F(FileTest, PipeIsMissingAndNeverWaitedOn) {
   EXPECT_FALSE(released) << "FileExists waited on the pipe";
 }
 
-// A file that cannot be read counts as missing. Root reads everything, so
-// the case only means something for other users.
+// A file that cannot be read counts as missing, and the open that finds out
+// says so; checked as an ordinary user, since root reads everything.
 TEST_F(FileTest, UnreadableFileIsMissing) {
-  if (::geteuid() == 0) GTEST_SKIP() << "running as root: every file is readable";
   Make("locked.dat");
   std::filesystem::permissions("locked.dat", std::filesystem::perms::owner_write);
-  EXPECT_FALSE(FileExists("locked.dat"));
+  const int seen = RunWithoutRoot(dir_.path(), [] {
+    if (FileExists("locked.dat")) return 1;
+    if (OpenExistingFile("locked.dat").kind != platform::FileKind::Refused) return 2;
+    return 0;
+  });
+  EXPECT_EQ(seen, 0) << "1: counted as there, 2: not refused, 99: could not give up root";
+}
+
+// What the one open tells apart: a file it keeps open for reading, a name
+// with nothing behind it, and names that are there but no readable file.
+TEST_F(FileTest, OpenExistingFileTellsWhatIsThere) {
+  Make("cardimg.dat");
+  std::filesystem::create_directory("cards");
+  ASSERT_EQ(::mkfifo("pipe.dat", 0600), 0);
+  const struct {
+    std::string name;
+    platform::FileKind kind;
+  } cases[] = {
+      {"cardimg.dat", platform::FileKind::Regular},   {"missing.dat", platform::FileKind::Missing},
+      {"cardimg.dat/x", platform::FileKind::Missing}, {"", platform::FileKind::Missing},
+      {"cards", platform::FileKind::NotRegular},      {"pipe.dat", platform::FileKind::NotRegular},
+      {"/dev/null", platform::FileKind::NotRegular},
+  };
+  for (const auto& c : cases) {
+    const platform::OpenedFile opened = OpenExistingFile(c.name);
+    EXPECT_EQ(opened.kind, c.kind) << "'" << c.name << "'";
+    EXPECT_EQ(opened.fd.valid(), c.kind == platform::FileKind::Regular) << "'" << c.name << "'";
+  }
+  // The file kept open reads in blocking mode, from its start.
+  const platform::OpenedFile opened = OpenExistingFile("cardimg.dat");
+  EXPECT_EQ(::fcntl(opened.fd.get(), F_GETFL) & O_NONBLOCK, 0);
+  char first[4] = {};
+  EXPECT_EQ(::read(opened.fd.get(), first, 4), 4);
+  EXPECT_EQ(std::string(first, 4), "card");
 }
 
 // Each call closes what it opened: far more calls than there are handles.

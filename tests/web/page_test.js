@@ -25,6 +25,48 @@ function traceTones(trace) {
   return tones;
 }
 
+// How long the browser may take to show what a step asks for.
+const SETTLE_MS = 15000;
+// The idle page is watched this long, and may be busy this share of it.
+const IDLE_WATCH_MS = 3000;
+const IDLE_SHARE_LIMIT = 0.05;
+
+// The picture is 4:3, centred and as large as fits where it is shown (the
+// part of the window under the bar, or the whole screen in fullscreen), its
+// pixels enlarged without blurring and the browser's cursor hidden over it.
+async function assertPictureFits(page, fullscreen) {
+  const layout = await page.evaluate(() => {
+    const box = (element) => {
+      const r = element.getBoundingClientRect();
+      return { x: r.left, y: r.top, w: r.width, h: r.height };
+    };
+    const canvas = document.getElementById('screen');
+    const style = getComputedStyle(canvas);
+    return {
+      canvas: box(canvas), stage: box(document.getElementById('stage')),
+      view: { w: window.innerWidth, h: window.innerHeight },
+      fullscreen: document.fullscreenElement !== null,
+      rendering: style.imageRendering, cursor: style.cursor,
+    };
+  });
+  const { canvas, stage, view } = layout;
+  const where = JSON.stringify(layout);
+  assert.strictEqual(layout.fullscreen, fullscreen, where);
+  assert.ok(Math.abs(canvas.w / canvas.h - 4 / 3) < 0.01, 'not 4:3: ' + where);
+  assert.ok(Math.abs((canvas.x - stage.x) - (stage.x + stage.w - canvas.x - canvas.w)) <= 1,
+      'not centred across: ' + where);
+  assert.ok(Math.abs((canvas.y - stage.y) - (stage.y + stage.h - canvas.y - canvas.h)) <= 1,
+      'not centred down: ' + where);
+  assert.ok(canvas.w <= stage.w + 0.5 && canvas.h <= stage.h + 0.5, 'too large: ' + where);
+  assert.ok(stage.w - canvas.w <= 1 || stage.h - canvas.h <= 1, 'not as large as fits: ' + where);
+  assert.strictEqual(stage.w, view.w, where);
+  assert.ok(stage.y + stage.h <= view.h && stage.y + stage.h > view.h - 1, 'the picture\'s ' +
+      'place does not reach the bottom of the window: ' + where);
+  if (fullscreen) assert.strictEqual(stage.y, 0, where);
+  assert.strictEqual(layout.rendering, 'pixelated');
+  assert.strictEqual(layout.cursor, 'none');
+}
+
 // Fails with the number of differing pixels, and leaves the page's picture
 // beside the test for a look.
 function assertSamePicture(actual, snapshotFile, name) {
@@ -125,6 +167,113 @@ const cases = {
       const audio = (tones[i + 1].at - tones[i].at) * 1000;
       if (page < 200) assert.ok(Math.abs(page - audio) < 0.5, 'audio spacing ' + audio + ' for ' + page);
     }
+  },
+
+  // F5 in the help offers the printed help text as a download, byte for
+  // byte what the file printer writes; each printout is offered once.
+  async help_download_matches_file_printer(session) {
+    await session.startGame({ clock: CLOCK });
+    await session.play([{ key: 'h' }]);
+    const offered = session.page.waitForEvent('download', { timeout: SETTLE_MS });
+    await session.play([{ key: 'F5' }]);
+    const download = await offered;
+    assert.strictEqual(download.suggestedFilename(), 'dealwise-help.txt');
+    const bytes = fs.readFileSync(await download.path());
+    const headless = runHeadless([{ key: 'h' }, { key: 'F5' }], { clock: CLOCK });
+    assert.ok(headless.printed && headless.printed.length > 1000,
+        'the file printer wrote too little: ' + headless.stderr);
+    assert.ok(bytes.equals(headless.printed), 'the download (' + bytes.length +
+        ' bytes) differs from the file printer\'s ' + headless.printed.length + ' bytes');
+    await session.play([{ key: 'PageDown' }, { key: 'F5' }]);
+    const downloads = await session.testValue('downloads');
+    assert.strictEqual(downloads.length, 2);
+    assert.ok(Buffer.from(downloads[1]).equals(headless.printed));
+    assert.deepStrictEqual(session.errors, []);
+  },
+
+  // The picture stays 4:3, centred and as large as fits, at two window
+  // sizes and in fullscreen, and the mouse finds the right pixel in each.
+  async fits_any_window_and_fullscreen(session) {
+    const page = session.page;
+    const steps = [];
+    const clickAndCompare = async (step, name) => {
+      steps.push(step);
+      await session.play([step]);
+      const headless = runHeadless(steps, { clock: CLOCK });
+      assertSamePicture(await session.canvasRgba(), headless.snapshot, name);
+    };
+    await page.setViewportSize({ width: 800, height: 600 });
+    await session.startGame({ clock: CLOCK });
+    await assertPictureFits(page, false);
+    await clickAndCompare({ click: [550, 40] }, 'size_800x600');  // BEGIN
+    await page.setViewportSize({ width: 1280, height: 720 });
+    await assertPictureFits(page, false);
+    await clickAndCompare({ click: [86, 46] }, 'size_1280x720');  // bet 3
+    await page.click('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement !== null, null,
+        { timeout: SETTLE_MS });
+    await assertPictureFits(page, true);
+    await clickAndCompare({ click: [209, 246] }, 'fullscreen');  // HOLD 2
+    // Alt+Enter leaves fullscreen; the game never sees it.
+    await page.locator('#screen').focus();
+    await page.keyboard.press('Alt+Enter');
+    await page.waitForFunction(() => document.fullscreenElement === null, null,
+        { timeout: SETTLE_MS });
+    await session.settle();
+    await assertPictureFits(page, false);
+    assertSamePicture(await session.canvasRgba(), runHeadless(steps, { clock: CLOCK }).snapshot,
+        'left_fullscreen');
+    assert.deepStrictEqual(session.errors, []);
+  },
+
+  // While the picture has the focus the game's keys do not do what the
+  // browser would do with them (F5 reload, Space scroll, Tab, Backspace);
+  // the browser's own chords and F12 stay the browser's.
+  async browser_keys_stay_with_the_game(session) {
+    const page = session.page;
+    await session.startGame({ clock: CLOCK });
+    await session.play([{ key: 'b' }]);
+    await page.evaluate(() => {
+      window.keysSeen = [];
+      window.addEventListener('keydown', (e) => window.keysSeen.push([e.key, e.defaultPrevented]));
+    });
+    // Keys the bet prompt refuses with a beep. (Some cursor keys would act
+    // as letters there: ArrowDown as P, PageDown as Q.)
+    const taken = ['F5', 'F1', 'Backspace', ' ', 'Tab', 'ArrowLeft', 'PageUp', 'Home', 'End',
+      '/', 'z'];
+    const left = ['F12', 'Control+d', 'Shift'];
+    for (const key of taken.concat(left)) {
+      await page.keyboard.press(key);
+      await session.settle();
+    }
+    const seen = await page.evaluate(() => window.keysSeen);
+    const expected = taken.map((k) => [k === ' ' ? ' ' : k, true])
+        .concat([['F12', false], ['Control', false], ['d', false], ['Shift', false]]);
+    assert.deepStrictEqual(seen, expected);
+    // The same page, still at the bet prompt, still playing.
+    await session.play([{ key: '1' }]);
+    const headless = runHeadless([{ key: 'b' }].concat(taken.map((key) => ({ key })),
+        [{ key: '1' }]), { clock: CLOCK });
+    assertSamePicture(await session.canvasRgba(), headless.snapshot, 'keys_taken');
+  },
+
+  // At the bet prompt the page costs next to nothing: no picture is drawn
+  // while nothing changes, and the game's waits hardly wake the page.
+  async waits_without_spinning(session) {
+    await session.startGame({ clock: CLOCK });
+    await session.play([{ key: 'b' }]);
+    const cdp = await session.page.context().newCDPSession(session.page);
+    await cdp.send('Performance.enable');
+    const taskSeconds = async () => (await cdp.send('Performance.getMetrics')).metrics
+        .find((m) => m.name === 'TaskDuration').value;
+    const frames = await session.testValue('frames');
+    const start = Date.now();
+    const before = await taskSeconds();
+    await session.page.waitForTimeout(IDLE_WATCH_MS);
+    const share = (await taskSeconds() - before) / ((Date.now() - start) / 1000);
+    assert.strictEqual(await session.testValue('frames'), frames, 'frames were drawn while idle');
+    assert.ok(share < IDLE_SHARE_LIMIT, 'the page was busy ' + (share * 100).toFixed(2) +
+        '% of the time at the bet prompt');
   },
 };
 

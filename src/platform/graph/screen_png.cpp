@@ -22,13 +22,18 @@ struct FileCloser {
 
 bool WriteIndexedPng(const std::string& path, int width, int height,
                      const std::vector<uint8_t>& pixels, std::string* error) {
-  if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) {
-    if (error) *error = "bad picture size";
-    return false;
-  }
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) {
     if (error) *error = path + ": " + std::strerror(errno);
+    return false;
+  }
+  return WriteIndexedPng(file.get(), path, width, height, pixels, error);
+}
+
+bool WriteIndexedPng(std::FILE* file, const std::string& name, int width, int height,
+                     const std::vector<uint8_t>& pixels, std::string* error) {
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) {
+    if (error) *error = "bad picture size";
     return false;
   }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -41,10 +46,10 @@ bool WriteIndexedPng(const std::string& path, int width, int height,
   std::vector<png_byte> row(static_cast<size_t>(width) * 3);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    if (error) *error = path + ": write failed";
+    if (error) *error = name + ": write failed";
     return false;
   }
-  png_init_io(png, file.get());
+  png_init_io(png, file);
   png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -59,8 +64,8 @@ bool WriteIndexedPng(const std::string& path, int width, int height,
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  if (std::fflush(file.get()) != 0) {
-    if (error) *error = path + ": " + std::strerror(errno);
+  if (std::fflush(file) != 0) {
+    if (error) *error = name + ": " + std::strerror(errno);
     return false;
   }
   return true;
@@ -69,6 +74,12 @@ bool WriteIndexedPng(const std::string& path, int width, int height,
 bool WriteScreenPng(const std::string& path, std::string* error) {
   const auto& px = Screen().pixels;
   return WriteIndexedPng(path, kScreenWidth, kScreenHeight,
+                         std::vector<uint8_t>(px.begin(), px.end()), error);
+}
+
+bool WriteScreenPng(std::FILE* file, const std::string& name, std::string* error) {
+  const auto& px = Screen().pixels;
+  return WriteIndexedPng(file, name, kScreenWidth, kScreenHeight,
                          std::vector<uint8_t>(px.begin(), px.end()), error);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,11 @@ namespace dealwise::platform {
 // *error) when the file cannot be written.
 bool WriteIndexedPng(const std::string& path, int width, int height,
                      const std::vector<uint8_t>& pixels, std::string* error);
+// The same into a file already open for writing; name is for the message.
+bool WriteIndexedPng(std::FILE* file, const std::string& name, int width, int height,
+                     const std::vector<uint8_t>& pixels, std::string* error);
 // The kernel's whole 640 x 350 surface.
 bool WriteScreenPng(const std::string& path, std::string* error);
+bool WriteScreenPng(std::FILE* file, const std::string& name, std::string* error);
 
 }  // namespace dealwise::platform

@@ -10,8 +10,17 @@ bool WriteIndexedPng(const std::string&, int, int, const std::vector<uint8_t>&,
   return false;
 }
 
+bool WriteIndexedPng(std::FILE*, const std::string& name, int, int, const std::vector<uint8_t>&,
+                     std::string* error) {
+  return WriteIndexedPng(name, 0, 0, {}, error);
+}
+
 bool WriteScreenPng(const std::string& path, std::string* error) {
   return WriteIndexedPng(path, 0, 0, {}, error);
+}
+
+bool WriteScreenPng(std::FILE* file, const std::string& name, std::string* error) {
+  return WriteIndexedPng(file, name, 0, 0, {}, error);
 }
 
 }  // namespace dealwise::platform

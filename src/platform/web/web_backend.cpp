@@ -27,7 +27,7 @@ namespace {
 
 // How long a key poll waits for an event when nothing is queued; any event
 // ends it at once, so this only sets how often an idle polling loop wakes.
-constexpr int32_t kPollWaitMs = 50;
+constexpr int32_t kPollWaitMs = 250;
 // The old keyboard buffer held 15 keystrokes and dropped the rest.
 constexpr size_t kKeyBufferSize = 15;
 constexpr uint32_t kCentisecondsPerDay = 24u * 360000u;

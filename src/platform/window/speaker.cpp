@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/window/alsa_messages.h"
+
 namespace dealwise::platform {
 
 namespace {
@@ -39,6 +41,7 @@ Speaker::~Speaker() {
 }
 
 std::unique_ptr<Speaker> Speaker::Open() {
+  QuietAudioLibraryMessages();
   std::unique_ptr<Speaker> speaker(new Speaker());
   if (!speaker->audio_.started()) return nullptr;
   SDL_AudioSpec want{};

@@ -31,7 +31,11 @@ std::unique_ptr<SdlSubsystem> StartVideo() {
   TolerateLateWakeUps();
   std::vector<std::string> available;
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) available.emplace_back(SDL_GetVideoDriver(i));
-  for (const std::string& driver : VideoDriversToTry(std::getenv("SDL_VIDEODRIVER"), available)) {
+  const bool wayland =
+      WaylandReachable(std::getenv("WAYLAND_SOCKET"), std::getenv("WAYLAND_DISPLAY"),
+                       std::getenv("XDG_RUNTIME_DIR"));
+  for (const std::string& driver :
+       VideoDriversToTry(std::getenv("SDL_VIDEODRIVER"), available, wayland)) {
     if (!driver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
     auto video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
     if (video->started()) return video;

@@ -46,14 +46,22 @@
   const AUDIO_LEAD_S = 0.03;
   // A gap this long between tone changes starts a new stretch of sound.
   const NEW_BURST_MS = 250;
+  // After this long in silence the audio clock is stopped: a running audio
+  // context costs the machine even when it plays nothing.
+  const SUSPEND_AFTER_MS = 2000;
   const speaker = {
     audio: null,
     freq: 0,
+    silenceTimer: null,
+    restingInSilence: false, // the clock was stopped for silence, not by the browser
     offset: null, // audio time minus page time, for the current stretch
     lastChangeMs: -Infinity,
     unlock() {
       if (this.audio) {
-        if (this.audio.ctx.state === 'suspended') this.audio.ctx.resume();
+        // A context the browser held back until a gesture starts now.
+        if (this.audio.ctx.state === 'suspended' && !this.restingInSilence) {
+          this.audio.ctx.resume();
+        }
         return;
       }
       const Context = window.AudioContext || window.webkitAudioContext;
@@ -83,12 +91,20 @@
       this.freq = freq;
       if (!this.audio) return null;
       const at = this.audioTime(nowMs);
-      const { osc, gain } = this.audio;
+      const { ctx, osc, gain } = this.audio;
+      clearTimeout(this.silenceTimer);
       if (freq > 0) {
+        // Changes set while the clock stands sound once it runs again.
+        if (this.restingInSilence) ctx.resume();
+        this.restingInSilence = false;
         osc.frequency.setValueAtTime(freq, at);
         gain.gain.setValueAtTime(VOLUME, at);
       } else {
         gain.gain.setValueAtTime(0, at);
+        this.silenceTimer = setTimeout(() => {
+          this.restingInSilence = true;
+          ctx.suspend();
+        }, SUSPEND_AFTER_MS);
       }
       return at;
     },
@@ -328,7 +344,8 @@
   function fit() {
     const full = document.fullscreenElement === stage;
     const width = window.innerWidth;
-    const height = full ? window.innerHeight : Math.max(0, window.innerHeight - bar.offsetHeight);
+    const barHeight = bar.getBoundingClientRect().height;
+    const height = Math.floor(full ? window.innerHeight : Math.max(0, window.innerHeight - barHeight));
     stage.style.height = height + 'px';
     const shownWidth = Math.floor(Math.min(width, height * 4 / 3));
     canvas.style.width = shownWidth + 'px';
