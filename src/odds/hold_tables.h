@@ -51,4 +51,8 @@ struct HoldTables {
 
 HoldTables BuildHoldTables(const PayTable& table);
 
+// Puts the payouts of another table with the same pair rule into tables built for
+// that rule; the class counts stay, so this is much cheaper than building anew.
+void ReweighHoldTables(HoldTables& tables, const std::array<int, 9>& multiples);
+
 }  // namespace dealwise

@@ -2,8 +2,12 @@
 // code, the speaker and the delay with their trace, and the text screen.
 #include "platform/console.h"
 
+#include <unistd.h>
+
+#include <chrono>
 #include <iostream>
 
+#include "platform/quiet_write.h"
 #include "platform/session_parts.h"
 #include "platform/trace.h"
 
@@ -13,6 +17,9 @@ namespace {
 
 using platform::ActiveParts;
 using platform::SessionParts;
+
+// A reader of standard output that stops reading holds the game up no longer.
+constexpr std::chrono::milliseconds kOutputTimeout{1000};
 
 // Every wait for input is also the moment the printer's collected lines go out.
 SessionParts& PartsForInput() {
@@ -74,5 +81,10 @@ void Delay(uint16_t delay_ms) {
 void ClrScr() {}
 
 void WriteConsoleLine(const std::string& line) { std::cerr << line << "\n" << std::flush; }
+
+void WriteOutputLine(const std::string& line) {
+  platform::WriteQuietly(STDOUT_FILENO, line + "\n",
+                         std::chrono::steady_clock::now() + kOutputTimeout);
+}
 
 }  // namespace dealwise

@@ -24,5 +24,8 @@ void Delay(uint16_t delay_ms);
 // The text screen is standard error.
 void ClrScr();
 void WriteConsoleLine(const std::string& line);
+// A line on standard output, for reports meant to be read or piped after the
+// game; a reader that has gone away costs nothing.
+void WriteOutputLine(const std::string& line);
 
 }  // namespace dealwise

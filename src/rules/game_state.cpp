@@ -24,5 +24,6 @@ OneBasedArray<bool, 5> HoldFlags{};
 bool DealPause = false;
 int16_t DealDelay = 0;
 bool MousePresent = false;
+bool CoachOn = false;
 
 }  // namespace dealwise

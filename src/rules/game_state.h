@@ -33,5 +33,8 @@ extern OneBasedArray<bool, 5> HoldFlags;       // true = held
 extern bool DealPause;
 extern int16_t DealDelay;
 extern bool MousePresent;
+// The coach (letter C): advice on the holds and a report at the end. Off, the
+// game is exactly the game without it.
+extern bool CoachOn;
 
 }  // namespace dealwise

@@ -21,6 +21,7 @@ void InitGame() {
   LowPairName = ParamLetters.Contains('T') ? "Tens" : "Jacks";
   GrayMode = ParamLetters.Contains('G');
   BackColor = GrayMode ? 7 : 9;
+  CoachOn = ParamLetters.Contains('C');
 
   BetUnits = 1;
   Balance = 0;

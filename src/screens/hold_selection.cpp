@@ -11,6 +11,7 @@
 #include "platform/key_codes.h"
 #include "platform/runtime.h"
 #include "rules/game_state.h"
+#include "screens/coach_window.h"
 #include "screens/hold_controls.h"
 #include "toolkit/sound_cues.h"
 
@@ -59,6 +60,8 @@ void SelectHolds() {
     // acts as the character it equals: Page Down (81) quits like Q.
     if (LastKey >= '1' && LastKey <= '5') ToggleHold(static_cast<int16_t>(LastKey - '0'));
     if (UpCase(LastKey) == 'Q') LastKey = kEsc;
+    // The coach may send the player back to change a hold worth less than the best.
+    if (LastKey == kEnter && CoachOn && !CoachLetsDraw()) LastKey = 0;
   } while (LastKey != kEnter && LastKey != kEsc);
 
   // No pointer may stay on the table while the cards are replaced; the bet

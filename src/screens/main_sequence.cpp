@@ -5,6 +5,7 @@
 #include "cards/card_images.h"
 #include "cards/card_loader.h"
 #include "cards/card_painting.h"
+#include "mouse/mouse_screens.h"
 #include "mouse/pointer.h"
 #include "platform/graph/graph.h"
 #include "platform/key_codes.h"
@@ -16,6 +17,9 @@
 #include "rules/payout.h"
 #include "rules/shuffle.h"
 #include "screens/bet_prompt.h"
+#include "screens/coach_advice.h"
+#include "screens/coach_report.h"
+#include "screens/coach_window.h"
 #include "screens/cut_off_release.h"
 #include "screens/hold_selection.h"
 #include "screens/status_boxes.h"
@@ -33,6 +37,7 @@ void StartUp() {
   SetTextJustify(LeftText, CenterText);
   ClearScreenTo(LightBlue);
   InitGame();
+  if (CoachOn) BuildCoachTables();
   LoadCardImages(52);
   TitleScreen();
   DrawTable();
@@ -44,6 +49,8 @@ void StartUp() {
 // selection keeps the bet charged: there is no draw and no payout.
 void PlayRound() {
   // The backs painted at start-up are still showing in the first round.
+  // The coach counts with the pay table the editor has left.
+  if (CoachOn) FollowPayTable();
   if (!FirstRound) PaintBacks();
   FirstRound = false;
   ShuffleHand();
@@ -65,6 +72,7 @@ void PlayRound() {
   EvaluateHand();
   SetResultText();
   PayOut();
+  if (CoachOn) TallyHand(DrawnAdvice, BetUnits, WinUnits);
 }
 
 [[noreturn]] void ShutDownGame() {
@@ -82,6 +90,9 @@ void MainSequence() {
       if (CommandKey == "Q") break;
       PlayRound();
     } while (!(CommandKey == "Q"));
+    // A quit from the bet prompt leaves its pointer drawn; one from the hold
+    // selection has hidden it.
+    if (CoachOn) CoachReport(LastKey == kEsc ? nullptr : &BetPromptMouse);
     ShutDownGame();
   } catch (...) {
     // Every end, the game's own included, leaves through here: whatever the

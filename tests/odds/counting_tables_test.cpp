@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "brute_force.h"
 #include "odds/hold_choice.h"
 #include "odds/hold_tables.h"
 #include "odds/subset_keys.h"
 #include "odds/superset_tables.h"
+#include "support/brute_force.h"
 
 namespace dealwise {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "brute_force.h"
+#include "support/brute_force.h"
 
 namespace dealwise {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "brute_force.h"
 #include "odds/hold_choice.h"
 #include "odds/odds_report.h"
+#include "support/brute_force.h"
 
 namespace dealwise {
 namespace {

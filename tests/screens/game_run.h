@@ -38,6 +38,7 @@ struct Snapshot {
 struct GameResult {
   int status = -1;
   std::string stderr_text;
+  std::string stdout_text;
   std::map<std::string, std::string> state;
   std::vector<TraceEvent> trace;
   std::optional<Snapshot> screen;
@@ -128,6 +129,7 @@ inline GameResult RunGame(const std::string& script, const GameSetup& setup = {}
     return result;
   }
   result.stderr_text = ReadFileBytes(dir.File("stderr.txt"));
+  result.stdout_text = ReadFileBytes(dir.File("stdout.txt"));
   EXPECT_FALSE(end.timed_out) << "the program still ran after " << setup.time_limit.count()
                               << " ms and was killed: " << result.stderr_text;
   EXPECT_TRUE(end.exited) << "the program did not exit normally: " << result.stderr_text;

@@ -20,7 +20,8 @@ inline constexpr std::chrono::milliseconds kGameRunLimit{180000};
 
 // The program with the command-line letters, run in dir: the test's own
 // environment less its DEALWISE_ settings, then settings ("NAME=value");
-// standard input and output /dev/null, standard error into dir/stderr.txt.
+// standard input /dev/null, standard output into dir/stdout.txt, standard
+// error into dir/stderr.txt.
 inline LaunchSpec GameLaunch(const TempDir& dir, const std::string& program,
                              const std::vector<std::string>& letters,
                              const std::vector<std::string>& settings) {
@@ -30,6 +31,7 @@ inline LaunchSpec GameLaunch(const TempDir& dir, const std::string& program,
   launch.unset = {"DEALWISE_*"};
   launch.env = settings;
   launch.cwd = dir.path().string();
+  launch.output_path = dir.File("stdout.txt");
   launch.error_path = dir.File("stderr.txt");
   return launch;
 }

@@ -1,0 +1,106 @@
+#include "screens/coach_report.h"
+
+#include <array>
+#include <cstdint>
+
+#include "mouse/place_pointer.h"
+#include "mouse/pointer.h"
+#include "mouse/polling_loop.h"
+#include "platform/console.h"
+#include "platform/graph/graph.h"
+#include "rules/game_state.h"
+#include "screens/coach_advice.h"
+#include "screens/coach_text.h"
+#include "toolkit/panels.h"
+#include "toolkit/wait_key.h"
+#include "toolkit/window_stack.h"
+
+namespace dealwise {
+
+namespace {
+
+constexpr int16_t kBottom = 136;
+constexpr int16_t kCapX = 40, kCapY = 106;
+
+const std::array<HotSpot, 1> ReportHotSpots = {{{kCapX, kCapX + 57, kCapY, kCapY + 22}}};
+const MouseScreen ReportMouse = {
+    ReportHotSpots, 1, 1, 1, {kCapX, kCapX + 57, kCapY, kCapY + 22, kCapX + 28, kCapY + 11}};
+
+struct ReportItem {
+  const char* label;
+  std::string value;
+};
+
+std::array<ReportItem, 5> ReportItems() {
+  const CoachTally& s = CoachSession;
+  const int64_t scale = CoachValueScale();
+  // Best play's balance: the same bets, each drawn hand's win replaced by the
+  // win best play would expect on it.
+  const int64_t best_balance = (int64_t{Balance} - s.wins) * scale + s.best_wins;
+  return {{
+      {"Hands played", std::to_string(s.hands)},
+      {"Holds not the best", std::to_string(s.misses)},
+      {"Their cost in units", UnitsText(s.cost)},
+      {"Your balance", std::to_string(Balance)},
+      {"Best play would expect", UnitsText(best_balance)},
+  }};
+}
+
+void DrawReport() {
+  int16_t y = 37;
+  for (const ReportItem& item : ReportItems()) {
+    SetColor(White);
+    OutTextXY(kCoachTextX, y, item.label);
+    DrawCoachValue(y, item.value);
+    y = static_cast<int16_t>(y + 12);
+  }
+  DrawKeyCap(kCapX, kCapY, 5, DarkGray, White, LightGray, Black, "ENTER");
+  SetColor(White);
+  OutTextXY(kCapX + 65, kCapY + 11, "End the game");
+}
+
+// Any whole keystroke, or a click on the key cap.
+void WaitForReader() {
+  if (MousePresent) {
+    PlacePointer(ReportMouse.place);
+    PollMouse(ReportMouse, [](int16_t) { MouseCommand = true; });
+    HidePointer(PointerX, PointerY);
+    if (MouseCommand) return;
+  }
+  WaitKey();
+}
+
+int16_t ShapeOn(const MouseScreen& screen, int16_t x, int16_t y) {
+  const int16_t h = HitTest(x, y, screen.count, screen.table);
+  return h != 0 && screen.first_active <= h && h <= screen.last_active ? kPointingHand : kOpenHand;
+}
+
+}  // namespace
+
+std::vector<std::string> CoachReportLines() {
+  std::vector<std::string> lines;
+  for (const ReportItem& item : ReportItems())
+    lines.push_back(std::string(item.label) + ": " + item.value);
+  return lines;
+}
+
+void CoachReport(const MouseScreen* pointer_on) {
+  WriteOutputLine("Dealwise coach");
+  for (const std::string& line : CoachReportLines()) WriteOutputLine(line);
+
+  const int16_t pointer_x = PointerX, pointer_y = PointerY;
+  const bool pointer_shown = MousePresent && pointer_on != nullptr;
+  if (pointer_shown) HidePointer(pointer_x, pointer_y);
+  if (OpenCoachWindow(kBottom, "COACH: HOW YOU PLAYED")) {
+    DrawReport();
+    WaitForReader();
+    CloseWindow();
+  }
+  if (pointer_shown) {
+    PointerX = pointer_x;
+    PointerY = pointer_y;
+    DrawPointer(pointer_x, pointer_y, ShapeOn(*pointer_on, pointer_x, pointer_y));
+  }
+}
+
+}  // namespace dealwise
