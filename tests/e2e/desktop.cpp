@@ -32,6 +32,7 @@ Desktop::Desktop() {
   test::LaunchSpec launch;
   launch.argv = {"evilwm"};
   launch.env = {DisplayVariable()};
+  launch.output_path = log_dir_.File("evilwm.log");
   try {
     window_manager_ = std::make_unique<test::ChildProcess>(launch);
   } catch (const std::runtime_error& e) {
@@ -40,7 +41,8 @@ Desktop::Desktop() {
   const Clock::time_point deadline = Clock::now() + kStartLimit;
   while (Clock::now() < deadline) {
     if (!window_manager_->Running()) {
-      throw std::runtime_error("the window manager evilwm ended at once");
+      throw std::runtime_error("the window manager evilwm ended at once; it printed: " +
+                               test::ReadFileBytes(launch.output_path));
     }
     // A window manager that follows the desktop conventions announces itself
     // on the root window once it manages the screen.

@@ -11,6 +11,7 @@
 
 #include "platform/window/view_geometry.h"
 #include "support/child_process.h"
+#include "support/temp_dir.h"
 #include "support/virtual_display.h"
 
 namespace dealwise::e2e {
@@ -37,6 +38,7 @@ class Desktop {
 
  private:
   test::VirtualDisplay display_;
+  test::TempDir log_dir_;  // what the window manager prints, told when it fails
   std::unique_ptr<test::ChildProcess> window_manager_;
   platform::Size size_;
 };

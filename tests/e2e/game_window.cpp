@@ -79,11 +79,13 @@ std::vector<std::string> GameEnvironment(const Desktop& desktop, const std::stri
 
 }  // namespace
 
-GameWindow::GameWindow(const Desktop& desktop) : desktop_(desktop) {
+GameWindow::GameWindow(const Desktop& desktop, const std::vector<std::string>& settings)
+    : desktop_(desktop) {
   test::LaunchSpec launch;
   launch.argv = {std::string(DEALWISE_E2E_GAME_DIR) + "/dealwise"};
   launch.cwd = DEALWISE_E2E_GAME_DIR;  // the deck cardimg.dat lies beside the program
   launch.env = GameEnvironment(desktop, dir_.File("state.txt"));
+  launch.env.insert(launch.env.end(), settings.begin(), settings.end());
   launch.output_path = dir_.File("game.out");
   game_ = std::make_unique<test::ChildProcess>(launch);
 

@@ -28,7 +28,8 @@ using FrameCheck = std::function<bool(const Frame&)>;
 class GameWindow {
  public:
   // Starts the game and waits for its window; check with Started().
-  explicit GameWindow(const Desktop& desktop);
+  // settings: more environment settings ("NAME=value") for the game.
+  explicit GameWindow(const Desktop& desktop, const std::vector<std::string>& settings = {});
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;

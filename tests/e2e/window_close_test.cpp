@@ -1,15 +1,24 @@
 // Closing the window ends the game cleanly wherever it waits: exit status
 // 0, no sanitizer report, and the end state written as on any normal end.
+#include <chrono>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "desktop_fixture.h"
+#include "support/stalled_pipe.h"
+#include "support/temp_dir.h"
 
 namespace dealwise::e2e {
 namespace {
+
+// How long a close may take to end the game while the printer stalls: one
+// print's budget and the way out, with room for a busy machine; thirty
+// prints waiting line by line would take minutes.
+constexpr milliseconds kCloseLimit{5000};
 
 // A win of 9999 units counts up for about 400 seconds.
 constexpr const char* kHugeMultiple = "9999";
@@ -126,6 +135,31 @@ INSTANTIATE_TEST_SUITE_P(AtEveryMoment, WindowClosed, testing::ValuesIn(kMoments
                          [](const testing::TestParamInfo<CloseCase>& param_info) {
                            return std::string(param_info.param.name);
                          });
+
+// F5 over and over at a printer that never reads: each print gives up within
+// a fifth of a second, so a close request waits for the print in hand at
+// most, not for thirty of them line by line.
+TEST(WindowClosedWhilePrinting, EndsWithinAPrintsBudget) {
+  const test::TempDir dir;
+  const std::string fifo = dir.File("printer");
+  const test::StalledPipe pipe(fifo);
+  ASSERT_TRUE(pipe.ready());
+  const Desktop desktop;
+  GameWindow g(desktop, {"DEALWISE_PRINTER=" + fifo});
+  ASSERT_TRUE(g.Started());
+  ASSERT_NO_FATAL_FAILURE(BeginGame(g));
+  g.Keys({"h"});
+  ASSERT_TRUE(g.WaitFor("help", HelpShown));
+  g.Keys(std::vector<std::string>(30, "F5"));
+  const auto asked = std::chrono::steady_clock::now();
+  g.RequestClose();
+  const auto end = g.WaitForExit(kCloseLimit);
+  const auto took = std::chrono::steady_clock::now() - asked;
+  ASSERT_TRUE(EndedCleanly(end, g.Output()));
+  std::cout << "closed while printing: ended "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+            << " ms after the close request\n";
+}
 
 }  // namespace
 }  // namespace dealwise::e2e

@@ -59,11 +59,6 @@ long double Decimal(const std::string& text, int places) {
   return value;
 }
 
-// A share of 10,000% or more still runs into the column before it. Until the
-// report keeps them apart, such a table is checked for its pays and
-// probabilities only, not for its shares of the return.
-constexpr bool kWideSharesRunTogether = true;
-
 void CheckTable(const dealwise::OddsRequest& request, const std::vector<std::string>& lines) {
   Require(lines.size() == 18, "a table report has 18 lines");
   const std::string expected_prefix = "Expected return with best play: ";
@@ -72,15 +67,11 @@ void CheckTable(const dealwise::OddsRequest& request, const std::vector<std::str
       lines[2].substr(expected_prefix.size(), lines[2].find('%') - expected_prefix.size()), 6);
   long double probability_sum = 0;
   long double return_sum = 0;
-  bool shares_known = true;
   for (int row = 0; row < 10; ++row) {
     const std::string& line = lines[6 + static_cast<std::size_t>(row)];
     // The hand's name fills the first 17 columns; four columns of figures follow.
-    std::vector<std::string> figures = Words(line.substr(std::min<std::size_t>(17, line.size())));
-    if (kWideSharesRunTogether && figures.size() == 3 && figures[2].find('.') >= 6) {
-      figures.insert(figures.begin() + 2, "0");  // "about 1 in" is lost in the share
-      shares_known = false;
-    }
+    const std::vector<std::string> figures =
+        Words(line.substr(std::min<std::size_t>(17, line.size())));
     Require(figures.size() == 4, "the columns of a table row stay apart: " + line);
     const int hand_class = 10 - row;
     const long double pays =
@@ -95,7 +86,6 @@ void CheckTable(const dealwise::OddsRequest& request, const std::vector<std::str
     Require(figures[3].size() > 1 && figures[3].back() == '%',
             "the return is a percentage: " + line);
     probability_sum += p;
-    if (!shares_known) continue;
     const long double share = Decimal(figures[3].substr(0, figures[3].size() - 1), 6);
     Require(share >= 0, "the return is a decimal: " + line);
     // Each printed figure is rounded: the probability to 1e-10, the share to 1e-6 %.
@@ -104,8 +94,7 @@ void CheckTable(const dealwise::OddsRequest& request, const std::vector<std::str
     return_sum += share;
   }
   Require(std::fabs(probability_sum - 1e10L) <= 5, "the probabilities sum to 1");
-  Require(!shares_known || std::fabs(return_sum - expected_return) <= 6,
-          "the returns sum to the expected return");
+  Require(std::fabs(return_sum - expected_return) <= 6, "the returns sum to the expected return");
 }
 
 void CheckRanking(const std::vector<std::string>& lines) {
