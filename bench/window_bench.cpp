@@ -186,8 +186,13 @@ std::vector<Clock::time_point> ReadPresents(const std::string& path) {
   return times;
 }
 
+struct Renderer {
+  const char* what;
+  std::vector<std::string> env;
+};
+
 void FramesWhileLoading(const VirtualDisplay& display, const std::vector<Build>& builds,
-                        const std::string& present_library) {
+                        const std::string& present_library, const Renderer& renderer) {
   std::vector<Figures> frames(builds.size());
   std::vector<Figures> longest_ms(builds.size());
   const std::string log = LogPath("presents");
@@ -197,6 +202,7 @@ void FramesWhileLoading(const VirtualDisplay& display, const std::vector<Build>&
       Launch how;
       how.args = {"s"};
       how.env = {"DEALWISE_PRESENT_LOG=" + log, "LD_PRELOAD=" + present_library};
+      how.env.insert(how.env.end(), renderer.env.begin(), renderer.env.end());
       Game game = StartGame(display, builds[b], how);
       const Clock::time_point title =
           game.launched + std::chrono::duration_cast<Clock::duration>(
@@ -214,15 +220,20 @@ void FramesWhileLoading(const VirtualDisplay& display, const std::vector<Build>&
       game.process->Wait(milliseconds(10000));
     }
   }
-  Header("The loading display, sound on (106 tones of 7 ms), median of 5 runs each:", builds);
+  const std::string title = std::string("The loading display, sound on (106 tones of 7 ms), ") +
+                            renderer.what + ", 5 runs each:";
+  Header(title.c_str(), builds);
   std::vector<double> f;
+  std::vector<double> fewest;
   std::vector<double> l;
   for (size_t b = 0; b < builds.size(); ++b) {
     f.push_back(Median(frames[b]));
+    fewest.push_back(*std::min_element(frames[b].begin(), frames[b].end()));
     l.push_back(Median(longest_ms[b]));
   }
-  Row("frames shown from start to title screen", f, "", 0);
-  Row("longest stretch without a new frame", l, "ms", 1);
+  Row("frames shown from start to title, median", f, "", 0);
+  Row("frames shown from start to title, fewest", fewest, "", 0);
+  Row("longest stretch without a new frame, median", l, "ms", 1);
   std::printf("  goal: at least 30 frames during the loading\n");
 }
 
@@ -362,7 +373,12 @@ int main(int argc, char** argv) {
     VirtualDisplay display;
     std::printf("display: Xvfb, 1024x768x24; audio: SDL disk driver to /dev/null\n");
     StartToTitle(display, builds);
-    FramesWhileLoading(display, builds, DEALWISE_PRESENT_LOG_LIBRARY);
+    for (const Renderer& renderer :
+         {Renderer{"OpenGL renderer (the default)", {}},
+          Renderer{"software renderer",
+                   {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"}}}) {
+      FramesWhileLoading(display, builds, DEALWISE_PRESENT_LOG_LIBRARY, renderer);
+    }
     InProcess(display, builds);
     IdleScreens(builds);
     std::printf("\nload average %s at the end\n", LoadAverage().c_str());
