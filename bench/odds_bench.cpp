@@ -8,6 +8,7 @@
 #include "odds/deal_classes.h"
 #include "odds/hold_choice.h"
 #include "odds/hold_tables.h"
+#include "odds/strategy_chart.h"
 #include "odds/table_analysis.h"
 
 namespace {
@@ -81,6 +82,17 @@ int main() {
               best_hold_s * 1e6 / static_cast<double>(hands.size()), hands.size());
   std::printf("all 32 ranked:   %8.3f us per hand (average over %d random hands)\n",
               ranking_s * 1e6 / kRankedHands, kRankedHands);
+
+  double best_chart = 1e9;
+  std::size_t chart_lines = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    const auto chart_start = Clock::now();
+    const StrategyChart chart = BuildStrategyChart(tables, HoldPatterns(full_pay.pairs));
+    best_chart = std::min(best_chart, SecondsSince(chart_start));
+    chart_lines = chart.lines.size();
+  }
+  std::printf("strategy chart:  %8.2f ms (best of %d, %zu lines)\n", best_chart * 1e3, kRuns,
+              chart_lines);
   std::printf("(checksum %u)\n", checksum);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include "odds/hold_choice.h"
 #include "odds/hold_tables.h"
 #include "odds/odds_report.h"
+#include "odds/strategy_chart.h"
 #include "odds/table_analysis.h"
 
 namespace dealwise {
@@ -37,6 +38,8 @@ bool ParseOddsArguments(const std::vector<std::string>& args, OddsRequest& reque
       request.help = true;
     } else if (option.name == "--tens" && !option.has_value) {
       request.table.pairs = PairRule::Tens;
+    } else if (option.name == "--strategy" && !option.has_value) {
+      request.strategy = true;
     } else if (wants_value) {
       if (!option.has_value) {
         if (i + 1 == args.size()) {
@@ -71,11 +74,16 @@ bool ParseOddsArguments(const std::vector<std::string>& args, OddsRequest& reque
       return false;
     }
   }
+  if (request.strategy && request.has_hand) {
+    error = "--strategy and --hand do not go together: the chart is for every hand";
+    return false;
+  }
   return true;
 }
 
 std::string OddsUsage() {
-  return "Usage: dealwise-odds [--tens] [--multiples A,B,C,D,E,F,G,H,I] [--hand \"CARDS\"]\n"
+  return "Usage: dealwise-odds [--tens] [--multiples A,B,C,D,E,F,G,H,I]\n"
+         "                     [--hand \"CARDS\" | --strategy]\n"
          "\n"
          "Works out, exactly, what a Dealwise pay table returns with best play, or how\n"
          "best to play one dealt hand.\n"
@@ -84,6 +92,8 @@ std::string OddsUsage() {
          "                  hand and the variance of the payout\n"
          "  --hand \"CARDS\"  all 32 ways to hold the five cards, best first, each with its\n"
          "                  expected payout; equal values are marked as ties with =\n"
+         "  --strategy      a ranked strategy chart for the pay table, from the exact values\n"
+         "                  of every hold of every deal, with the chart's own return\n"
          "  --tens          Tens or Better (a pair of tens pays) instead of Jacks or Better\n"
          "  --multiples L   the nine payoff multiples in the order of the game's editor:\n"
          "                  pair, two pair, three of a kind, straight, flush, full house,\n"
@@ -99,6 +109,7 @@ std::string OddsUsage() {
          "  dealwise-odds --multiples 1,2,3,4,6,9,25,50,800\n"
          "  dealwise-odds --tens --multiples 1,2,3,4,5,6,25,50,800\n"
          "  dealwise-odds --hand \"AH KH QH JH 9S\"\n"
+         "  dealwise-odds --strategy --multiples 1,2,3,4,6,9,25,50,800\n"
          "  dealwise-odds --hand \"th jh qs ks 2c\" --tens\n";
 }
 
@@ -116,6 +127,9 @@ int RunOdds(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   const HoldTables tables = BuildHoldTables(request.table);
   if (request.has_hand) {
     PrintHoldRanking(request.table, request.hand, RankHolds(tables, request.hand), out);
+  } else if (request.strategy) {
+    PrintStrategyChart(request.table, BuildStrategyChart(tables, HoldPatterns(request.table.pairs)),
+                       out);
   } else {
     PrintTableReport(request.table, AnalyzeTable(tables), out);
   }

@@ -16,6 +16,7 @@ struct OddsRequest {
   PayTable table;
   bool help = false;
   bool has_hand = false;
+  bool strategy = false;
   FiveCards hand{};
 };
 

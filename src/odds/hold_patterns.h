@@ -1,0 +1,53 @@
+// The kinds of hold that a strategy chart names: "4 to a royal flush", "low
+// pair", "2 high cards, unsuited (KQ)" and so on. The kind of a held set
+// depends only on its ranks counted with repetition, on whether it lies in one
+// suit, and on the pair rule, so it is looked up by the keys of the counting
+// tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "odds/hand_class.h"
+#include "odds/subset_keys.h"
+
+namespace dealwise {
+
+// A family of holds ("3 to a royal flush") and, where the family is split
+// finer, the variant ("KQJ"); a chart line names one or more variants.
+struct HoldPattern {
+  std::string family;
+  std::string variant;
+};
+
+inline constexpr int kNoPattern = -1;
+
+class HoldPatterns {
+ public:
+  explicit HoldPatterns(PairRule rule);
+
+  // The pattern of subset `subset` of a deal, or kNoPattern for a hold no
+  // chart line names (a pair with a kicker, three cards of no use together).
+  int PatternOf(const SubsetKeys& keys, unsigned subset) const {
+    const bool one_suit = keys.flush_suits[subset] == 1;
+    return by_key_[static_cast<std::size_t>(keys.multiset[subset]) * 2 + (one_suit ? 1 : 0)];
+  }
+
+  int Count() const { return static_cast<int>(patterns_.size()); }
+  const HoldPattern& Pattern(int id) const { return patterns_[static_cast<std::size_t>(id)]; }
+  // The pattern of the empty hold, which every deal has.
+  int DiscardEverything() const { return discard_everything_; }
+
+ private:
+  std::vector<int16_t> by_key_;  // rank multiset index * 2 + (one suit ? 1 : 0)
+  std::vector<HoldPattern> patterns_;
+  int discard_everything_ = kNoPattern;
+};
+
+// The pattern of cards with these ranks (1..13, ascending), all of one suit
+// or not; false for a hold no chart line names.
+bool DescribeHold(const std::vector<int>& ascending_ranks, bool one_suit, PairRule rule,
+                  HoldPattern& pattern);
+
+}  // namespace dealwise
