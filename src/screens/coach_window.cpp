@@ -26,9 +26,10 @@ HoldAdvice DrawnAdvice;
 
 namespace {
 
-constexpr int16_t kBottom = 118;
+// Down to just above the result box, which stays in sight too.
+constexpr int16_t kBottom = 108;
 constexpr int16_t kCardsX = kCoachLeft + 118;  // the five places, 40 pixels apart
-constexpr int16_t kCapsY = 87;
+constexpr int16_t kCapsY = 78;
 // The key caps as DrawKeyCap sizes them (57 and 41 pixels wide, 22 high).
 constexpr int16_t kEnterCapX = 40, kEscCapX = 246;
 
@@ -67,13 +68,13 @@ void DrawHoldRow(int16_t y, const std::string& label, unsigned holds, int64_t va
 
 void DrawCoachWindow(const HoldAdvice& advice) {
   SetColor(LightGray);
-  OutTextXY(kCoachTextX, 34, "Expected payout for a bet of " + std::to_string(BetUnits) + ":");
-  DrawHoldRow(47, "Best hold", advice.best_holds, advice.best_value);
-  DrawHoldRow(59, "Your hold", advice.player_holds, advice.player_value);
+  OutTextXY(kCoachTextX, 33, "Expected payout for a bet of " + std::to_string(BetUnits) + ":");
+  DrawHoldRow(45, "Best hold", advice.best_holds, advice.best_value);
+  DrawHoldRow(56, "Your hold", advice.player_holds, advice.player_value);
   SetColor(Yellow);
-  OutTextXY(kCoachTextX, 73, "Your hold costs");
+  OutTextXY(kCoachTextX, 68, "Your hold costs");
   DrawCoachValue(
-      73, UnitsText(int64_t{BetUnits} * (advice.best_value - advice.player_value)) + " units");
+      68, UnitsText(int64_t{BetUnits} * (advice.best_value - advice.player_value)) + " units");
 
   DrawKeyCap(kEnterCapX, kCapsY, 5, DarkGray, White, LightGray, Black, "ENTER");
   DrawKeyCap(kEscCapX, kCapsY, 5, DarkGray, White, LightGray, Black, "Esc");

@@ -235,10 +235,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PopUpCase{"OtherKeysBeep", "x q 1 Space Enter", "00010", false, true, 4},
                       // 0 and then its scan code, each a key of its own.
                       PopUpCase{"ExtendedKeyBeepsTwice", "PgDn Esc", "00000", false, false, 2},
-                      PopUpCase{"ClickOnEnter", "click:60,98", "00010", true, true, 0},
-                      PopUpCase{"ClickOnEsc", "click:260,98", "00010", true, false, 0},
-                      PopUpCase{"ClickOnEnterFarCorner", "click:97,109", "00010", true, true, 0},
-                      PopUpCase{"ClickBesideTheKeyCapsBeeps", "click:150,98 Esc", "00010", true,
+                      PopUpCase{"ClickOnEnter", "click:60,89", "00010", true, true, 0},
+                      PopUpCase{"ClickOnEsc", "click:260,89", "00010", true, false, 0},
+                      PopUpCase{"ClickOnEnterFarCorner", "click:97,100", "00010", true, true, 0},
+                      PopUpCase{"ClickBesideTheKeyCapsBeeps", "click:150,89 Esc", "00010", true,
                                 false, 1},
                       PopUpCase{"KeysWithTheMouse", "Enter", "00010", true, true, 0}),
     CaseName<PopUpCase>);
@@ -268,8 +268,8 @@ TEST(CoachPopUp, ShowsBothHoldsAndLeavesAPictureToLookAt) {
   };
   // Sunken, black, over the felt: the window stack's own look.
   EXPECT_EQ(at(9, 10), DarkGray);
-  EXPECT_EQ(at(431, 117), White);
-  EXPECT_EQ(at(20, 100), Black);
+  EXPECT_EQ(at(431, 107), White);
+  EXPECT_EQ(at(20, 95), Black);
   EXPECT_EQ(at(433, 50), kFelt);
 }
 

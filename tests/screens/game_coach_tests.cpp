@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,8 +51,8 @@ struct Holds {
   RankedHold worst;
 };
 
-Holds HoldsOf(const FiveCards& hand) {
-  const std::array<RankedHold, 32> ranked = RankHolds(DefaultTables(), hand);
+Holds HoldsOf(const FiveCards& hand, const HoldTables& tables = DefaultTables()) {
+  const std::array<RankedHold, 32> ranked = RankHolds(tables, hand);
   Holds holds{ranked[0], ranked[31], ranked[31]};
   for (const RankedHold& r : ranked) {
     if (r.hold.ScaledValue() < ranked[0].hold.ScaledValue()) {
@@ -94,14 +95,66 @@ TEST(GameCoach, SpeaksOnlyWithTheLetterC) {
   ASSERT_TRUE(coached.screen);
   EXPECT_TRUE(ShowsText(*coached.screen, "COACH: THERE IS A BETTER HOLD", 104, 21, Yellow));
   EXPECT_TRUE(
-      ShowsText(*coached.screen, Units(holds.best.hold.ScaledValue()), 418, 47, White, RightText));
+      ShowsText(*coached.screen, Units(holds.best.hold.ScaledValue()), 418, 45, White, RightText));
   EXPECT_TRUE(
-      ShowsText(*coached.screen, Units(holds.worst.hold.ScaledValue()), 418, 59, White, RightText));
+      ShowsText(*coached.screen, Units(holds.worst.hold.ScaledValue()), 418, 56, White, RightText));
   EXPECT_TRUE(
       ShowsText(*coached.screen,
                 Units(holds.best.hold.ScaledValue() - holds.worst.hold.ScaledValue()) + " units",
-                418, 73, Yellow, RightText));
+                418, 68, Yellow, RightText));
 }
+
+// The editor's multiples and the Jacks/Tens key, set before the bet, are
+// what the coach counts with on the next hand.
+struct TableChange {
+  const char* name;
+  const char* keys;  // from the title screen up to the bet of 1
+  PayTable table;
+};
+
+void PrintTo(const TableChange& c, std::ostream* os) { *os << c.name; }
+std::string ChangeName(const ::testing::TestParamInfo<TableChange>& info) {
+  return info.param.name;
+}
+
+class GameCoachTable : public ::testing::TestWithParam<TableChange> {};
+
+TEST_P(GameCoachTable, CountsWithThePayTableSetThen) {
+  const TableChange& c = GetParam();
+  const HoldTables tables = BuildHoldTables(c.table);
+  const FiveCards hand = DealtBy(c.keys);
+  const Holds holds = HoldsOf(hand, tables);
+  const Holds by_default = HoldsOf(hand);
+  ASSERT_NE(Units(holds.best.hold.ScaledValue()), Units(by_default.best.hold.ScaledValue()))
+      << "this deal does not tell the tables apart";
+
+  const GameResult run =
+      RunGame(std::string(c.keys) + Toggles(holds.worst.hold.mask) + " Enter", {{"C"}});
+  EXPECT_EQ(run.status, 3);
+  ASSERT_EQ(run.Int("WindowCount"), 1);
+  ASSERT_TRUE(run.screen);
+  EXPECT_TRUE(
+      ShowsText(*run.screen, Units(holds.best.hold.ScaledValue()), 418, 45, White, RightText));
+  EXPECT_TRUE(
+      ShowsText(*run.screen, Units(holds.worst.hold.ScaledValue()), 418, 56, White, RightText));
+}
+
+PayTable Table(std::array<int, 9> multiples, PairRule pairs = PairRule::Jacks) {
+  PayTable table;
+  table.multiples = multiples;
+  table.pairs = pairs;
+  return table;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, GameCoachTable,
+                         ::testing::Values(TableChange{"RoyalSetTo800", "b p 9 8 0 0 Enter Esc 1",
+                                                       Table({1, 2, 3, 4, 6, 9, 25, 50, 800})},
+                                           TableChange{"TensOrBetter", "b t 1",
+                                                       Table({1, 2, 3, 4, 6, 9, 25, 50, 100},
+                                                             PairRule::Tens)},
+                                           TableChange{"PairPaysNothing", "b p 1 0 Enter Esc 1",
+                                                       Table({0, 2, 3, 4, 6, 9, 25, 50, 100})}),
+                         ChangeName);
 
 TEST(GameCoach, WithBestHoldsChangesNothingButTheReport) {
   const FiveCards first = DealtBy("b 2");
