@@ -86,13 +86,15 @@ std::optional<Speaker::Clock::time_point> Speaker::RestDue(Clock::time_point now
   if (resting_ || sounding_) return std::nullopt;
   const Clock::time_point due = silent_since_ + kRestAfter;
   // Once due, only the callback's word that the tone has faded is missing:
-  // about one buffer away.
-  return due > now ? due : now + std::chrono::milliseconds(2);
+  // about one buffer away, and never later than kConfirmWithin.
+  if (due > now) return due;
+  return std::min(now + std::chrono::milliseconds(2), due + kConfirmWithin);
 }
 
 void Speaker::RestIfQuiet(Clock::time_point now) {
   if (resting_ || sounding_ || now - silent_since_ < kRestAfter) return;
-  if (quiet_through_.load(std::memory_order_acquire) != changes_.LastPushed()) return;
+  const bool faded = quiet_through_.load(std::memory_order_acquire) == changes_.LastPushed();
+  if (!faded && now - silent_since_ < kRestAfter + kConfirmWithin) return;
   Rest();
 }
 

@@ -30,6 +30,10 @@ class Speaker {
   // cue or between the cards of a deal, so that those pauses stay on the
   // device's own clock (and in a recording) as they are.
   static constexpr Clock::duration kRestAfter = std::chrono::milliseconds(500);
+  // The callback confirms that the last tone has faded within a buffer or
+  // two; one that has stopped (a device gone) never does, and the device
+  // then rests this much later anyway, so that no wait keeps waking for it.
+  static constexpr Clock::duration kConfirmWithin = std::chrono::milliseconds(200);
 
   // Nothing when there is no audio device: the game is then silent.
   static std::unique_ptr<Speaker> Open();
