@@ -108,7 +108,8 @@ class PageSession {
   }
 
   // Opens the test page and starts the game with the clock and letters.
-  async startGame({ clock, letters = '', mouse = true, query = '' }) {
+  // Letters and mouse left out come from the address (query).
+  async startGame({ clock, letters, mouse, query = '' }) {
     await this.page.goto(this.server.url + 'index.html?testhook=1' + query);
     await this.page.evaluate((options) => window.dealwiseTest.start(options),
         { clockCs: clockCs(clock), letters, mouse });

@@ -35,6 +35,15 @@ const IDLE_SHARE_LIMIT = 0.05;
 // part of the window under the bar, or the whole screen in fullscreen), its
 // pixels enlarged without blurring and the browser's cursor hidden over it.
 async function assertPictureFits(page, fullscreen) {
+  // The page lays the picture out again on the events that follow a change
+  // of size or of fullscreen, which may come a moment after the change; the
+  // checks below say what is wrong if it never settles.
+  await page.waitForFunction(() => {
+    const stage = document.getElementById('stage').getBoundingClientRect();
+    const canvas = document.getElementById('screen').getBoundingClientRect();
+    return Math.abs(stage.bottom - window.innerHeight) < 1 && stage.width === window.innerWidth &&
+        (stage.width - canvas.width <= 1 || stage.height - canvas.height <= 1);
+  }, null, { timeout: 5000 }).catch(() => {});
   const layout = await page.evaluate(() => {
     const box = (element) => {
       const r = element.getBoundingClientRect();
@@ -274,6 +283,34 @@ const cases = {
     assert.strictEqual(await session.testValue('frames'), frames, 'frames were drawn while idle');
     assert.ok(share < IDLE_SHARE_LIMIT, 'the page was busy ' + (share * 100).toFixed(2) +
         '% of the time at the bet prompt');
+  },
+
+  // The address's letters reach the game as its command line, the settings
+  // show them, and sending the settings starts a game with the new ones.
+  async address_letters_and_settings(session) {
+    const page = session.page;
+    await session.startGame({ clock: CLOCK, query: '&letters=tg' });
+    const boxes = () => page.evaluate(() => ['s', 't', 'g', 'mouse'].map((name) => {
+      const box = document.getElementById('settings').elements[name];
+      return name + (box.checked ? '+' : '-') + (box.disabled ? 'off' : '');
+    }).join(' '));
+    // Two letters ticked: the third cannot be, as the game reads only two.
+    assert.strictEqual(await boxes(), 's-off t+ g+ mouse+');
+    await session.play([{ key: 'b' }]);
+    const headless = runHeadless([{ key: 'b' }], { clock: CLOCK, letters: 'tg' });
+    assertSamePicture(await session.canvasRgba(), headless.snapshot, 'letters_tg');
+
+    await page.uncheck('#settings input[name=g]');
+    assert.strictEqual(await boxes(), 's- t+ g- mouse+');
+    await page.check('#settings input[name=s]');
+    await page.uncheck('#settings input[name=mouse]');
+    await Promise.all([page.waitForNavigation(), page.click('#settings button[type=submit]')]);
+    assert.strictEqual(new URL(page.url()).search, '?letters=st&mouse=0');
+    assert.strictEqual(await boxes(), 's+ t+ g-off mouse-');
+    // The page for players starts the game by itself, here without the pointer.
+    await page.waitForFunction(() => performance.getEntriesByName('dealwise-first-wait').length,
+        null, { timeout: SETTLE_MS });
+    assert.ok(!(await page.locator('#screen').evaluate((c) => c.classList.contains('own-pointer'))));
   },
 };
 

@@ -125,8 +125,13 @@
     start(options) {
       if (this.started) throw new Error('the game has started already');
       this.started = true;
-      startGame({ letters: options.letters || '', mouse: options.mouse !== false,
-        clockCs: options.clockCs });
+      // Letters and mouse as the address gives them, unless the test says.
+      const fromAddress = currentOptions();
+      startGame({
+        letters: options.letters !== undefined ? options.letters : fromAddress.letters,
+        mouse: options.mouse !== undefined ? options.mouse : fromAddress.mouse,
+        clockCs: options.clockCs,
+      });
     },
     // The canvas as RGBA bytes in base64, for comparing with a snapshot.
     canvasBase64() {
@@ -376,18 +381,32 @@
     return { letters: startLetters(), mouse: query.get('mouse') !== '0' };
   }
 
-  function showSettings() {
-    const letters = startLetters().toLowerCase();
-    for (const letter of ['s', 't', 'g']) settings.elements[letter].checked = letters.includes(letter);
-    settings.elements.mouse.checked = query.get('mouse') !== '0';
+  // The game reads the first two letters only, so the form shows those and
+  // lets no more than two be ticked.
+  const LETTERS = ['s', 't', 'g'];
+  function limitLetters() {
+    const ticked = LETTERS.filter((letter) => settings.elements[letter].checked).length;
+    for (const letter of LETTERS) {
+      const box = settings.elements[letter];
+      box.disabled = !box.checked && ticked >= 2;
+    }
   }
+
+  function showSettings() {
+    const counted = startLetters().slice(0, 2).toLowerCase();
+    for (const letter of LETTERS) settings.elements[letter].checked = counted.includes(letter);
+    settings.elements.mouse.checked = query.get('mouse') !== '0';
+    limitLetters();
+  }
+
+  settings.addEventListener('change', limitLetters);
 
   settings.addEventListener('submit', (event) => {
     event.preventDefault();
-    let letters = startLetters().replace(/[stgSTG]/g, '');
-    for (const letter of ['s', 't', 'g']) {
-      if (settings.elements[letter].checked) letters += letter;
-    }
+    // The ticked letters first, so that the game reads them; any other
+    // letters the address carried come after.
+    const others = startLetters().replace(/[stgSTG]/g, '');
+    const letters = LETTERS.filter((letter) => settings.elements[letter].checked).join('') + others;
     const next = new URLSearchParams();
     if (letters) next.set('letters', letters);
     if (!settings.elements.mouse.checked) next.set('mouse', '0');
