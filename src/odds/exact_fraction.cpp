@@ -69,13 +69,22 @@ std::string FractionText(const Fraction& f) {
 std::string DecimalText(const Fraction& f, int decimals) {
   Int128 scale = 1;
   for (int i = 0; i < decimals; ++i) scale *= 10;
-  const Int128 scaled = (Abs(f.numerator) * scale * 2 + f.denominator) / (f.denominator * 2);
-  std::string text = IntegerText(scaled / scale);
+  // The whole part apart from the rest, so that only the remainder is scaled:
+  // a large numerator (a variance of big payouts) must not overflow.
+  const Int128 magnitude = Abs(f.numerator);
+  Int128 whole = magnitude / f.denominator;
+  Int128 part = ((magnitude % f.denominator) * scale * 2 + f.denominator) / (f.denominator * 2);
+  if (part == scale) {
+    ++whole;
+    part = 0;
+  }
+  const bool scaled_zero = whole == 0 && part == 0;
+  std::string text = IntegerText(whole);
   if (decimals > 0) {
-    std::string fraction = IntegerText(scaled % scale);
+    std::string fraction = IntegerText(part);
     text += '.' + std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
   }
-  return (f.numerator < 0 && scaled != 0 ? "-" : "") + text;
+  return (f.numerator < 0 && !scaled_zero ? "-" : "") + text;
 }
 
 double ToDouble(const Fraction& f) {

@@ -23,6 +23,15 @@ TEST(ExactFraction, DecimalsRoundHalfAwayFromZero) {
   }
 }
 
+// A variance of big payouts has a numerator near 10^32; scaled by 10^6 it
+// would pass the 128-bit limit.
+TEST(ExactFraction, DecimalsOfALargeNumeratorDoNotOverflow) {
+  Int128 big = 1;
+  for (int i = 0; i < 32; ++i) big *= 10;
+  EXPECT_EQ(DecimalText(Fraction(big + 1, 3), 6), "33333333333333333333333333333333.666667");
+  EXPECT_EQ(DecimalText(Fraction(-(big + 1), 3), 6), "-33333333333333333333333333333333.666667");
+}
+
 TEST(ExactFraction, StaysInLowestTermsThroughArithmetic) {
   EXPECT_EQ(FractionText(Fraction(6, -8)), "-3 / 4");
   EXPECT_EQ(Fraction(1, 6) + Fraction(1, 3), Fraction(1, 2));
