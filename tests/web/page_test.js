@@ -270,6 +270,26 @@ const cases = {
     assertSamePicture(await session.canvasRgba(), headless.snapshot, 'keys_taken');
   },
 
+  // The coach (letter C): ENTER clicked on a hold worth less than the best
+  // opens its window, and a click on its Esc key cap puts the table back, as
+  // the headless game shows them.
+  async coach_matches_headless(session) {
+    const toPopUp = [{ click: [550, 40] }, { key: '1' }, { key: '4' }, { click: [320, 315] }];
+    await session.startGame({ clock: CLOCK, letters: 'c' });
+    await session.play(toPopUp);
+    const shown = runHeadless(toPopUp, { clock: CLOCK, letters: 'c' });
+    assert.strictEqual(shown.status, 3, shown.stderr);
+    assert.match(shown.state, /WindowCount=1/, 'the coach did not speak in the headless run');
+    assertSamePicture(await session.canvasRgba(), shown.snapshot, 'coach_window');
+
+    const back = toPopUp.concat([{ click: [260, 89] }]);
+    await session.play([{ click: [260, 89] }]);
+    const closed = runHeadless(back, { clock: CLOCK, letters: 'c' });
+    assert.match(closed.state, /WindowCount=0/);
+    assertSamePicture(await session.canvasRgba(), closed.snapshot, 'coach_closed');
+    assert.deepStrictEqual(session.errors, []);
+  },
+
   // At the bet prompt the page costs next to nothing: no picture is drawn
   // while nothing changes, and the game's waits hardly wake the page.
   async waits_without_spinning(session) {

@@ -389,7 +389,7 @@
 
   // The game reads the first two letters only, so the form shows those and
   // lets no more than two be ticked.
-  const LETTERS = ['s', 't', 'g'];
+  const LETTERS = ['s', 't', 'g', 'c'];
   function limitLetters() {
     const ticked = LETTERS.filter((letter) => settings.elements[letter].checked).length;
     for (const letter of LETTERS) {
@@ -411,7 +411,7 @@
     event.preventDefault();
     // The ticked letters first, so that the game reads them; any other
     // letters the address carried come after.
-    const others = startLetters().replace(/[stgSTG]/g, '');
+    const others = startLetters().replace(/[stgcSTGC]/g, '');
     const letters = LETTERS.filter((letter) => settings.elements[letter].checked).join('') + others;
     const next = new URLSearchParams();
     if (letters) next.set('letters', letters);
