@@ -84,9 +84,16 @@ std::vector<std::string> CoachReportLines() {
   return lines;
 }
 
-void CoachReport(const MouseScreen* pointer_on) {
+void WriteCoachReport() {
+  static bool written = false;
+  if (written) return;
+  written = true;
   WriteOutputLine("Dealwise coach");
   for (const std::string& line : CoachReportLines()) WriteOutputLine(line);
+}
+
+void CoachReport(const MouseScreen* pointer_on) {
+  WriteCoachReport();
 
   const int16_t pointer_x = PointerX, pointer_y = PointerY;
   const bool pointer_shown = MousePresent && pointer_on != nullptr;

@@ -96,7 +96,9 @@ void MainSequence() {
     ShutDownGame();
   } catch (...) {
     // Every end, the game's own included, leaves through here: whatever the
-    // game's way out has not given back yet goes back to the heap now.
+    // game's way out has not given back yet goes back to the heap now, and a
+    // coached run cut off before its report still writes the report's lines.
+    if (CoachOn) WriteCoachReport();
     ReleaseWhatIsHeld();
     throw;
   }

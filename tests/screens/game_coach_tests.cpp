@@ -223,6 +223,8 @@ TEST(GameCoach, ReportsTheFiguresOfAScriptedGame) {
   // The same figures in the window, which waits for a key before the end.
   const GameResult shown = RunGame(script, {{"C"}});
   EXPECT_EQ(shown.status, 3);
+  // The lines once, before the window, even though the run is cut off in it.
+  EXPECT_EQ(Lines(shown.stdout_text), expected);
   EXPECT_EQ(shown.Int("WindowCount"), 1);
   EXPECT_EQ(shown.Int("Balance"), balance);
   ASSERT_TRUE(shown.screen);
@@ -234,6 +236,23 @@ TEST(GameCoach, ReportsTheFiguresOfAScriptedGame) {
         ShowsText(*shown.screen, values[i], 418, static_cast<int>(37 + 12 * i), White, RightText))
         << expected[i + 1];
   }
+}
+
+// Closing the window (here: the script running out) or quitting at the
+// title still writes the report's lines; only the game's own end shows them.
+TEST(GameCoach, ARunCutOffOrQuitAtTheTitleStillWritesTheLines) {
+  const GameResult cut = RunGame("b 4", {{"c"}});
+  EXPECT_EQ(cut.status, 3);
+  const std::vector<std::string> lines = Lines(cut.stdout_text);
+  ASSERT_EQ(lines.size(), 6u) << cut.stdout_text;
+  EXPECT_EQ(lines[1], "Hands played: 0");
+  EXPECT_EQ(lines[4], "Your balance: -4");
+  EXPECT_EQ(lines[5], "Best play would expect: -4.0000");
+
+  const GameResult title = RunGame("q", {{"c"}});
+  ExpectCleanEnd(title);
+  EXPECT_EQ(Lines(title.stdout_text).size(), 6u) << title.stdout_text;
+  EXPECT_EQ(RunGame("b 4").stdout_text, "");
 }
 
 TEST(GameCoach, ReportAfterAQuitFromTheHoldSelectionByMouse) {
