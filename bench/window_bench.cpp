@@ -1,7 +1,12 @@
-// Times the game in its real window on a private X server (Xvfb): start to
-// title screen, processor use while it waits at the bet prompt, peak memory,
-// how exact Delay(75) is, and how long a five-card deal with sound takes.
-// Run by hand from a Release build; it prints its figures.
+// Times the game in its real window on private X servers (Xvfb), this build
+// and, given a reference build of another commit (bench/build-reference),
+// that one side by side in the same run: start to title screen, the frames
+// the window shows while the cards load, processor use while the game waits
+// at each of its waiting screens, how exact Delay(75) is and how long a
+// five-card deal with sound takes. Run by hand from a Release build; it
+// prints its figures.
+//
+//   window_bench [REFERENCE_BUILD]
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -10,7 +15,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -19,7 +26,6 @@
 #include "support/child_process.h"
 #include "support/title_watch.h"
 #include "support/virtual_display.h"
-#include "window_timings.h"
 
 namespace {
 
@@ -30,35 +36,65 @@ using dealwise::test::VirtualDisplay;
 using std::chrono::milliseconds;
 
 constexpr int kStartRuns = 7;
-constexpr double kIdleSeconds = 10.0;
-constexpr int kDelays = 200;
-constexpr int kDeals = 10;
+constexpr int kLoadRuns = 5;
+constexpr double kIdleSeconds = 30.0;
+// Long enough for every animation and tone of a screen to end, and for the
+// audio device to come to rest after the last tone.
+constexpr auto kSettle = milliseconds(2000);
 // What the deal of five cards takes by its own numbers: 50 ms of click and
 // 75 ms of pause for each card.
 constexpr double kDealTargetMs = 5 * (50 + 75);
 constexpr auto kGiveUp = milliseconds(30000);
 
-double MsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+struct Build {
+  std::string name;
+  std::string game;   // the dealwise program, beside its cardimg.dat
+  std::string probe;  // its window_probe
+};
+
+using Figures = std::vector<double>;
+
+double Median(Figures values) {
+  if (values.empty()) return -1;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
 // The value below which the given share of the values lie (nearest rank).
-double Percentile(std::vector<double> values, double share) {
+double Percentile(Figures values, double share) {
+  if (values.empty()) return -1;
   std::sort(values.begin(), values.end());
   const auto rank =
       static_cast<size_t>(std::max(0.0, share * static_cast<double>(values.size()) - 1e-9));
   return values[std::min(rank, values.size() - 1)];
 }
 
-void PrintSpread(const char* what, const std::vector<double>& values, const char* unit) {
-  if (values.empty()) {
-    std::printf("  %-34s no measurements\n", what);
-    return;
+double Max(const Figures& values) {
+  return values.empty() ? -1 : *std::max_element(values.begin(), values.end());
+}
+
+// One line of the side-by-side table: the figure of each build and, with
+// two, this build's figure as a multiple of the reference's.
+void Row(const char* what, const std::vector<double>& by_build, const char* unit,
+         int decimals = 2) {
+  std::printf("  %-46s", what);
+  for (const double v : by_build) std::printf(" %10.*f %-3s", decimals, v, unit);
+  if (by_build.size() == 2) {
+    if (by_build[0] > 0) {
+      std::printf("  x %.3g", by_build[1] / by_build[0]);
+    } else {
+      std::printf("  x -");
+    }
   }
-  std::printf("  %-34s median %8.3f  p95 %8.3f  min %8.3f  max %8.3f %s  (n = %zu)\n", what,
-              Percentile(values, 0.5), Percentile(values, 0.95),
-              *std::min_element(values.begin(), values.end()),
-              *std::max_element(values.begin(), values.end()), unit, values.size());
+  std::printf("\n");
+  std::fflush(stdout);
+}
+
+void Header(const char* title, const std::vector<Build>& builds) {
+  std::printf("\n%s\n  %-46s", title, "");
+  for (const Build& b : builds) std::printf(" %14s", b.name.c_str());
+  if (builds.size() == 2) std::printf("  %s", "ratio");
+  std::printf("\n");
 }
 
 std::string CpuModel() {
@@ -69,33 +105,52 @@ std::string CpuModel() {
   return "unknown";
 }
 
+std::string LoadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string one;
+  in >> one;
+  return one;
+}
+
+std::string LogPath(const std::string& what) {
+  return (std::filesystem::temp_directory_path() / ("dealwise-window-bench-" + what + ".log"))
+      .string();
+}
+
 struct Game {
   std::unique_ptr<ChildProcess> process;
-  std::string window;    // xdotool's id of its window
-  double window_ms = 0;  // from start until the window was on the screen
-  double title_ms = 0;   // from start until the title screen showed
+  Clock::time_point launched;
+  std::string window;  // xdotool's id of its window
+  double title_ms = 0;
 };
 
-// Starts the game and waits for its title screen, timing both steps.
-// Sound off: the game with no letters.
-Game StartGame(const VirtualDisplay& display, const std::string& program,
-               const std::string& log_path, const std::vector<std::string>& env = {}) {
+struct Launch {
+  std::vector<std::string> args;  // the game's letters
+  std::vector<std::string> env;
+  std::string cwd;  // empty: beside the program, where its deck is
+  bool to_title = true;
+};
+
+// Starts the game and, unless told otherwise, waits for its title screen.
+Game StartGame(const VirtualDisplay& display, const Build& build, const Launch& how) {
   dealwise::test::TitleWatch watch(display.name());
   LaunchSpec launch;
-  launch.argv = {program};
+  launch.argv = {build.game};
+  launch.argv.insert(launch.argv.end(), how.args.begin(), how.args.end());
   launch.env = {display.DisplayVariable(), "DEALWISE_VIDEO=window", "SDL_AUDIODRIVER=disk",
                 "SDL_DISKAUDIOFILE=/dev/null"};
-  launch.env.insert(launch.env.end(), env.begin(), env.end());
-  launch.cwd = std::filesystem::path(program).parent_path().string();
-  launch.output_path = log_path;
+  launch.env.insert(launch.env.end(), how.env.begin(), how.env.end());
+  launch.cwd = how.cwd.empty() ? std::filesystem::path(build.game).parent_path().string() : how.cwd;
+  launch.output_path = LogPath(build.name);
   Game game;
-  const Clock::time_point start = Clock::now();
+  game.launched = Clock::now();
   game.process = std::make_unique<ChildProcess>(launch);
-  const std::optional<dealwise::test::TitleTimes> times =
-      dealwise::test::WaitForTitleScreen(watch, *game.process, start, kGiveUp);
-  if (!times) throw std::runtime_error("the game showed no title screen; see " + log_path);
-  game.window_ms = times->window_ms;
-  game.title_ms = times->title_ms;
+  if (how.to_title) {
+    const auto times =
+        dealwise::test::WaitForTitleScreen(watch, *game.process, game.launched, kGiveUp);
+    if (!times) throw std::runtime_error("no title screen; see " + launch.output_path);
+    game.title_ms = times->title_ms;
+  }
   const std::optional<std::string> id = display.WaitForWindow("Dealwise", milliseconds(10000));
   if (!id) throw std::runtime_error("xdotool cannot find the game's window");
   game.window = *id;
@@ -106,111 +161,227 @@ void Type(const VirtualDisplay& display, const Game& game, const std::string& ke
   if (!display.TypeKeys(game.window, {key})) throw std::runtime_error("cannot type " + key);
 }
 
-int Finish(Game& game) {
-  const std::optional<int> status = game.process->Wait(milliseconds(10000));
-  return status ? *status : game.process->Stop();
-}
-
-void MeasureStart(const VirtualDisplay& display, const std::string& program,
-                  const std::string& log) {
-  std::vector<double> window_ms;
-  std::vector<double> title_ms;
+void StartToTitle(const VirtualDisplay& display, const std::vector<Build>& builds) {
+  std::vector<Figures> title_ms(builds.size());
   for (int run = 0; run < kStartRuns; ++run) {
-    Game game = StartGame(display, program, log);
-    window_ms.push_back(game.window_ms);
-    title_ms.push_back(game.title_ms);
-    Type(display, game, "q");
-    Finish(game);
+    for (size_t b = 0; b < builds.size(); ++b) {
+      Game game = StartGame(display, builds[b], {});
+      title_ms[b].push_back(game.title_ms);
+      Type(display, game, "q");
+      game.process->Wait(milliseconds(10000));
+    }
   }
-  std::printf("Start, sound off (dealwise with no letters), %d runs:\n", kStartRuns);
-  PrintSpread("start to window on screen", window_ms, "ms");
-  PrintSpread("start to title screen shown", title_ms, "ms");
-  std::printf("  goal: title under 300 ms\n");
+  Header("Start to title screen, sound off, median of 7 runs each:", builds);
+  std::vector<double> row;
+  for (const Figures& f : title_ms) row.push_back(Median(f));
+  Row("start to title screen shown", row, "ms", 1);
 }
 
-struct IdleVariant {
+// The moments of the presents a run noted, in the steady clock's time.
+std::vector<Clock::time_point> ReadPresents(const std::string& path) {
+  std::vector<Clock::time_point> times;
+  std::ifstream in(path);
+  for (long long ns = 0; in >> ns;)
+    times.push_back(Clock::time_point(std::chrono::nanoseconds(ns)));
+  return times;
+}
+
+struct Renderer {
   const char* what;
   std::vector<std::string> env;
 };
 
-// Waits at the bet prompt for a while, measuring, then plays one round and
-// quits, so that the peak memory covers the whole game.
-void MeasureIdle(const VirtualDisplay& display, const std::string& program, const std::string& log,
-                 const IdleVariant& variant) {
-  Game game = StartGame(display, program, log, variant.env);
-  Type(display, game, "b");
-  // The table and the five card backs (75 ms each) are well done by then.
-  std::this_thread::sleep_for(milliseconds(3000));
-  // The desktop pointer over the window, as a player's mouse would be.
-  display.XdoTool({"mousemove", "--window", game.window, "320", "300"}, milliseconds(5000));
-  std::this_thread::sleep_for(milliseconds(500));
-  const std::optional<double> game_before = game.process->CpuSeconds();
-  const std::optional<double> server_before = display.ServerCpuSeconds();
+void FramesWhileLoading(const VirtualDisplay& display, const std::vector<Build>& builds,
+                        const std::string& present_library, const Renderer& renderer) {
+  std::vector<Figures> frames(builds.size());
+  std::vector<Figures> longest_ms(builds.size());
+  const std::string log = LogPath("presents");
+  for (int run = 0; run < kLoadRuns; ++run) {
+    for (size_t b = 0; b < builds.size(); ++b) {
+      std::filesystem::remove(log);
+      Launch how;
+      how.args = {"s"};
+      how.env = {"DEALWISE_PRESENT_LOG=" + log, "LD_PRELOAD=" + present_library};
+      how.env.insert(how.env.end(), renderer.env.begin(), renderer.env.end());
+      Game game = StartGame(display, builds[b], how);
+      const Clock::time_point title =
+          game.launched + std::chrono::duration_cast<Clock::duration>(
+                              std::chrono::duration<double, std::milli>(game.title_ms));
+      std::vector<Clock::time_point> shown = ReadPresents(log);
+      std::erase_if(shown, [&](Clock::time_point t) { return t > title; });
+      frames[b].push_back(static_cast<double>(shown.size()));
+      double longest = 0;
+      for (size_t i = 1; i < shown.size(); ++i) {
+        longest = std::max(
+            longest, std::chrono::duration<double, std::milli>(shown[i] - shown[i - 1]).count());
+      }
+      longest_ms[b].push_back(longest);
+      Type(display, game, "q");
+      game.process->Wait(milliseconds(10000));
+    }
+  }
+  const std::string title = std::string("The loading display, sound on (106 tones of 7 ms), ") +
+                            renderer.what + ", 5 runs each:";
+  Header(title.c_str(), builds);
+  std::vector<double> f;
+  std::vector<double> fewest;
+  std::vector<double> l;
+  for (size_t b = 0; b < builds.size(); ++b) {
+    f.push_back(Median(frames[b]));
+    fewest.push_back(*std::min_element(frames[b].begin(), frames[b].end()));
+    l.push_back(Median(longest_ms[b]));
+  }
+  Row("frames shown from start to title, median", f, "", 0);
+  Row("frames shown from start to title, fewest", fewest, "", 0);
+  Row("longest stretch without a new frame, median", l, "ms", 1);
+  std::printf("  goal: at least 30 frames during the loading\n");
+}
+
+struct Screen {
+  const char* what;
+  std::vector<std::string> keys;  // typed at the title screen, one every kSettle
+  bool no_deck = false;           // the message of a missing card deck
+};
+
+// Processor use of each build at one screen, both waiting at the same time
+// on displays of their own, over kIdleSeconds, the desktop pointer over the
+// window and the sound on.
+void IdleAt(const Screen& screen, const std::vector<Build>& builds,
+            const std::vector<std::unique_ptr<VirtualDisplay>>& displays,
+            const std::filesystem::path& empty_folder, std::vector<double>& peak_mib) {
+  std::vector<Game> games;
+  for (size_t b = 0; b < builds.size(); ++b) {
+    Launch how;
+    how.args = {"s"};
+    if (screen.no_deck) {
+      how.cwd = empty_folder.string();
+      how.to_title = false;
+    }
+    games.push_back(StartGame(*displays[b], builds[b], how));
+  }
+  for (const std::string& key : screen.keys) {
+    for (size_t b = 0; b < builds.size(); ++b) Type(*displays[b], games[b], key);
+    std::this_thread::sleep_for(kSettle);
+  }
+  for (size_t b = 0; b < builds.size(); ++b) {
+    displays[b]->XdoTool({"mousemove", "--window", games[b].window, "320", "300"},
+                         milliseconds(5000));
+  }
+  std::this_thread::sleep_for(kSettle);
+  std::vector<std::optional<double>> before;
+  for (const Game& g : games) before.push_back(g.process->CpuSeconds());
   const Clock::time_point start = Clock::now();
   std::this_thread::sleep_for(std::chrono::duration<double>(kIdleSeconds));
-  const std::optional<double> game_after = game.process->CpuSeconds();
-  const std::optional<double> server_after = display.ServerCpuSeconds();
-  const double seconds = MsSince(start) / 1000.0;
-  Type(display, game, "1");
-  std::this_thread::sleep_for(milliseconds(1500));
-  Type(display, game, "Return");
-  std::this_thread::sleep_for(milliseconds(2500));
-  Type(display, game, "q");
-  const int status = Finish(game);
-  auto percent = [&](const std::optional<double>& before, const std::optional<double>& after) {
-    return before && after ? 100.0 * (*after - *before) / seconds : -1.0;
-  };
-  std::printf("  %-44s %6.2f %%   %6.2f %%   %7.1f MiB   %d\n", variant.what,
-              percent(game_before, game_after), percent(server_before, server_after),
-              static_cast<double>(game.process->Usage().ru_maxrss) / 1024.0, status);
+  std::vector<double> row;
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  for (size_t b = 0; b < builds.size(); ++b) {
+    const std::optional<double> after = games[b].process->CpuSeconds();
+    row.push_back(before[b] && after ? 100.0 * (*after - *before[b]) / seconds : -1.0);
+  }
+  peak_mib.clear();
+  for (Game& g : games) {
+    g.process->Stop();
+    peak_mib.push_back(static_cast<double>(g.process->Usage().ru_maxrss) / 1024.0);
+  }
+  Row(screen.what, row, "%", 3);
 }
 
-void MeasureIdleAndMemory(const VirtualDisplay& display, const std::string& program,
-                          const std::string& log) {
-  const IdleVariant variants[] = {
-      {"mouse present, audio device open", {}},
-      {"mouse present, no audio device", {"SDL_AUDIODRIVER=none"}},
-      {"keyboard only, audio device open", {"DEALWISE_MOUSE=0"}},
-      {"mouse present, audio open, software renderer",
-       {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"}},
+void IdleScreens(const std::vector<Build>& builds) {
+  std::vector<std::unique_ptr<VirtualDisplay>> displays;
+  for (size_t b = 0; b < builds.size(); ++b) displays.push_back(std::make_unique<VirtualDisplay>());
+  const std::filesystem::path empty =
+      std::filesystem::temp_directory_path() / "dealwise-window-bench-no-deck";
+  std::filesystem::create_directories(empty);
+  const Screen screens[] = {
+      {"title screen", {}},           {"bet prompt", {"b"}},
+      {"hold selection", {"b", "1"}}, {"help viewer", {"b", "h"}},
+      {"payoff editor", {"b", "p"}},  {"message: card deck not found", {}, true},
   };
-  std::printf("At the bet prompt, %.0f s idle (CPU of one core), then a round and Q:\n",
-              kIdleSeconds);
-  std::printf("  %-44s %8s   %8s   %11s   %s\n", "", "game", "Xvfb", "peak RSS", "exit");
-  for (const IdleVariant& variant : variants) MeasureIdle(display, program, log, variant);
-  std::printf("  goal: game under 1 %% with a mouse present\n");
+  Header(
+      "Processor use while waiting, 30 s per screen, sound on, pointer over the window\n"
+      "(game user + system time from /proc/PID/stat, both builds at once):",
+      builds);
+  std::vector<double> peak_mib;
+  for (const Screen& screen : screens) {
+    IdleAt(screen, builds, displays, empty, peak_mib);
+    if (std::string(screen.what) == "bet prompt") {
+      Row("  (peak memory, start to bet prompt)", peak_mib, "MiB", 1);
+    }
+  }
+  std::printf("  goal: under 0.1 %% at every screen\n");
 }
 
-void MeasureInProcess(const VirtualDisplay& display, const std::string& program) {
-  setenv("DISPLAY", display.name().c_str(), 1);
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-  const dealwise::bench::WindowTimings t = dealwise::bench::MeasureInWindow(
-      kDelays, kDeals, std::filesystem::path(program).parent_path().string());
-  std::printf("In a window session of this program (exit status %d):\n", t.exit_code);
-  PrintSpread("Delay(75) overshoot", t.delay_error_ms, "ms");
-  std::printf("  goal: median under 1 ms\n");
-  PrintSpread("DealHand, five cards, sound on", t.deal_ms, "ms");
-  std::printf("  by the numbers: %.0f ms (5 x (50 ms click + 75 ms pause))\n", kDealTargetMs);
-  std::fflush(stdout);
+// What a probe printed: each measurement's name with its values.
+std::map<std::string, Figures> RunProbe(const VirtualDisplay& display, const Build& build) {
+  LaunchSpec launch;
+  launch.argv = {build.probe, std::filesystem::path(build.game).parent_path().string()};
+  launch.env = {display.DisplayVariable(), "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null"};
+  const std::optional<std::string> out = dealwise::test::RunTool(launch, milliseconds(120000));
+  if (!out) throw std::runtime_error("the probe of " + build.name + " failed: " + build.probe);
+  std::map<std::string, Figures> values;
+  std::istringstream lines(*out);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string name;
+    fields >> name;
+    for (double v = 0; fields >> v;) values[name].push_back(v);
+  }
+  return values;
+}
+
+void InProcess(const VirtualDisplay& display, const std::vector<Build>& builds) {
+  std::vector<std::map<std::string, Figures>> probes;
+  for (const Build& b : builds) probes.push_back(RunProbe(display, b));
+  Header("In a window session of each build's platform layer (window_probe):", builds);
+  auto row = [&](const char* what, const char* name, auto statistic, const char* unit) {
+    std::vector<double> v;
+    for (auto& p : probes) v.push_back(statistic(p[name]));
+    Row(what, v, unit, 3);
+  };
+  row("Delay(75) overshoot, median of 200", "delay_overshoot_ms", Median, "ms");
+  row(
+      "Delay(75) overshoot, p95", "delay_overshoot_ms",
+      [](const Figures& f) { return Percentile(f, 0.95); }, "ms");
+  row("Delay(75) overshoot, max", "delay_overshoot_ms", Max, "ms");
+  row("DealHand, five cards, sound on, median of 10", "deal_ms", Median, "ms");
+  std::printf("  goals: overshoot median under 1 ms; the deal %.0f ms by the numbers\n",
+              kDealTargetMs);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   try {
-    const std::string program = DEALWISE_GAME;
-    std::printf("window_bench: %s\n", program.c_str());
-    std::printf("machine: %ld cores, %s\n", sysconf(_SC_NPROCESSORS_ONLN), CpuModel().c_str());
+    std::vector<Build> builds;
+    if (argc == 2) {
+      const std::filesystem::path ref = std::filesystem::absolute(argv[1]);
+      builds.push_back({"reference", (ref / "game" / "dealwise").string(),
+                        (ref / "bench" / "window_probe").string()});
+    } else if (argc != 1) {
+      std::fprintf(stderr, "usage: window_bench [REFERENCE_BUILD]\n");
+      return 2;
+    }
+    builds.push_back({"this build", DEALWISE_GAME, DEALWISE_PROBE});
+    for (const Build& b : builds) {
+      std::printf("%-10s %s\n", b.name.c_str(), b.game.c_str());
+      for (const std::string& file : {b.game, b.probe}) {
+        if (!std::filesystem::exists(file)) throw std::runtime_error("missing " + file);
+      }
+    }
+    std::printf("machine: %ld cores, %s, load average %s at the start\n",
+                sysconf(_SC_NPROCESSORS_ONLN), CpuModel().c_str(), LoadAverage().c_str());
     VirtualDisplay display;
-    std::printf("display: Xvfb %s, 1024x768x24; audio: SDL disk driver to /dev/null\n\n",
-                display.name().c_str());
-    const std::string log =
-        (std::filesystem::temp_directory_path() / "dealwise-window-bench.log").string();
-    MeasureStart(display, program, log);
-    MeasureIdleAndMemory(display, program, log);
-    std::fflush(stdout);
-    MeasureInProcess(display, program);
+    std::printf("display: Xvfb, 1024x768x24; audio: SDL disk driver to /dev/null\n");
+    StartToTitle(display, builds);
+    for (const Renderer& renderer :
+         {Renderer{"OpenGL renderer (the default)", {}},
+          Renderer{"software renderer",
+                   {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"}}}) {
+      FramesWhileLoading(display, builds, DEALWISE_PRESENT_LOG_LIBRARY, renderer);
+    }
+    InProcess(display, builds);
+    IdleScreens(builds);
+    std::printf("\nload average %s at the end\n", LoadAverage().c_str());
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "window_bench: %s\n", e.what());

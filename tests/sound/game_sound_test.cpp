@@ -94,6 +94,9 @@ TEST(GameSound, ErrorBeepAndDealClicksReachTheAudioDevice) {
       << "the title screen did not appear" << log();
   const std::optional<std::string> window = display.WaitForWindow("Dealwise", kStartTimeout);
   ASSERT_TRUE(window) << "xdotool cannot find the game's window" << log();
+  // The audio device rests once nothing has sounded for a while: the first
+  // beep must wake it and still start on time.
+  std::this_thread::sleep_for(milliseconds(1500));
   // The keyboard buffer keeps keys typed ahead, so each key is handled by
   // the screen it is meant for however slow the build; the pauses keep the
   // sounds apart as a player's would.

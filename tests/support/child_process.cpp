@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -161,6 +162,20 @@ std::optional<double> ChildProcess::CpuSeconds() const {
   long long system_ticks = 0;
   if (!(fields >> user_ticks >> system_ticks)) return std::nullopt;
   return static_cast<double>(user_ticks + system_ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+std::optional<double> ChildProcess::ThreadCpuSeconds() const {
+  if (status_) return std::nullopt;
+  std::error_code error;
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid_) + "/task";
+  long long total_ns = 0;
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream in(task.path() / "schedstat");
+    long long ns = 0;
+    if (in >> ns) total_ns += ns;  // the first field: time spent on a processor
+  }
+  if (error) return std::nullopt;
+  return static_cast<double>(total_ns) / 1e9;
 }
 
 Finished RunToEnd(const LaunchSpec& launch, milliseconds timeout) {

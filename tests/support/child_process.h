@@ -56,6 +56,10 @@ class ChildProcess {
 
   // Processor time used so far (user + system), read while it runs.
   std::optional<double> CpuSeconds() const;
+  // The same to the nanosecond (the kernel's scheduler statistics), for the
+  // threads running now: for short measurements of a program that keeps
+  // its threads.
+  std::optional<double> ThreadCpuSeconds() const;
   // What the system counted for the ended program (peak memory, CPU).
   const rusage& Usage() const { return usage_; }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <span>
+#include <string_view>
 
 #include "platform/window/alsa_messages.h"
 
@@ -18,9 +19,26 @@ int64_t SteadyNowNs() {
       .count();
 }
 
+// Drivers whose audio thread is the library's own loop, which takes the
+// device lock for every buffer: holding the lock holds that thread still.
+// Other drivers call back from threads of their own, which must never be
+// kept waiting; for them the rest is the pause alone.
+bool ThreadHeldByLock(const char* driver) {
+  if (!driver) return false;
+  for (std::string_view name : {"pulseaudio", "alsa", "dsp", "sndio", "disk", "dummy"}) {
+    if (name == driver) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Speaker::Speaker() = default;
+
+Speaker::~Speaker() {
+  // The device cannot close while its thread is held.
+  if (holding_) SDL_UnlockAudioDevice(device_.id());
+}
 
 std::unique_ptr<Speaker> Speaker::Open() {
   QuietAudioLibraryMessages();
@@ -39,13 +57,67 @@ std::unique_ptr<Speaker> Speaker::Open() {
   const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (id == 0) return nullptr;
   speaker->device_.reset(id);
-  SDL_PauseAudioDevice(id, 0);
+  speaker->hold_thread_ = ThreadHeldByLock(SDL_GetCurrentAudioDriver());
+  // A device opens paused; it rests until the first tone.
+  speaker->Rest();
   return speaker;
 }
 
-void Speaker::Sound(uint16_t freq_hz) { changes_.Push({SteadyNowNs(), freq_hz}); }
+void Speaker::Sound(uint16_t freq_hz) {
+  Change(freq_hz);
+  if (freq_hz != 0) {
+    sounding_ = true;
+    // After the change is queued, so that the first buffer already has it.
+    Wake();
+  }
+}
 
-void Speaker::NoSound() { changes_.Push({SteadyNowNs(), 0}); }
+void Speaker::NoSound() { Change(0); }
+
+void Speaker::Change(uint16_t freq_hz) {
+  changes_.Push({SteadyNowNs(), freq_hz});
+  if (freq_hz == 0 && sounding_) {
+    sounding_ = false;
+    silent_since_ = Clock::now();
+  }
+}
+
+std::optional<Speaker::Clock::time_point> Speaker::RestDue(Clock::time_point now) const {
+  if (resting_ || sounding_) return std::nullopt;
+  const Clock::time_point due = silent_since_ + kRestAfter;
+  // Once due, only the callback's word that the tone has faded is missing:
+  // about one buffer away, and never later than kConfirmWithin.
+  if (due > now) return due;
+  return std::min(now + std::chrono::milliseconds(2), due + kConfirmWithin);
+}
+
+void Speaker::RestIfQuiet(Clock::time_point now) {
+  if (resting_ || sounding_ || now - silent_since_ < kRestAfter) return;
+  const bool faded = quiet_through_.load(std::memory_order_acquire) == changes_.LastPushed();
+  if (!faded && now - silent_since_ < kRestAfter + kConfirmWithin) return;
+  Rest();
+}
+
+void Speaker::Rest() {
+  // Paused first: a callback running on a driver's own thread then no
+  // longer asks for the lock.
+  SDL_PauseAudioDevice(device_.id(), 1);
+  if (hold_thread_ && !holding_) {
+    SDL_LockAudioDevice(device_.id());
+    holding_ = true;
+  }
+  resting_ = true;
+}
+
+void Speaker::Wake() {
+  if (!resting_) return;
+  SDL_PauseAudioDevice(device_.id(), 0);
+  if (holding_) {
+    SDL_UnlockAudioDevice(device_.id());
+    holding_ = false;
+  }
+  resting_ = false;
+}
 
 void Speaker::Callback(void* self, Uint8* stream, int len) {
   static_cast<Speaker*>(self)->Fill(stream, len / 2);
@@ -63,6 +135,7 @@ void Speaker::Fill(Uint8* stream, int samples) {
     wave_.SetFrequency(change.freq_hz);
   });
   RenderLittleEndian(stream + 2 * done, samples - done);
+  quiet_through_.store(wave_.Silent() ? changes_.LastApplied() : 0, std::memory_order_release);
 }
 
 void Speaker::RenderLittleEndian(Uint8* out, int samples) {

@@ -23,6 +23,10 @@ class ToneChangeQueue {
   // the change is kept aside as the newest pitch, which the reader applies
   // at once unless something newer has come through since.
   void Push(ToneChange change);
+  // Game side: the number of the newest change pushed (0 before any).
+  uint32_t LastPushed() const { return pushed_seq_; }
+  // Callback side: the number of the newest change handed over.
+  uint32_t LastApplied() const { return applied_seq_; }
 
   // Callback side: hands every waiting change to apply, oldest first, and
   // never one older than a change already handed over.

@@ -2,6 +2,8 @@
 // from its events, the speaker on the audio device, waits on a steady clock.
 // Every wait pumps the window's events, so closing the window and Alt+Enter
 // work wherever the game waits, and shows the screen when it has changed.
+// A wait sleeps until an event or the next moment it has something to do
+// (show a frame, end a delay, let the speaker rest), never on a fixed poll.
 #include "platform/window/window_backend.h"
 
 #include <SDL.h>
@@ -11,12 +13,15 @@
 #include <ctime>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/backend.h"
 #include "platform/graph/graph.h"
 #include "platform/runtime.h"
+#include "platform/window/frame_pacing.h"
 #include "platform/window/key_mapping.h"
 #include "platform/window/mouse_tracker.h"
 #include "platform/window/speaker.h"
@@ -29,12 +34,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// How long a key poll waits for an event when nothing is queued. Any event
-// ends the wait at once, so this only sets how often an idle polling loop
-// wakes: each wake-up costs a round trip to the display server.
-constexpr int kPollWaitMs = 30;
-// How long a blocking key read waits between looks at the screen.
-constexpr int kKeyWaitMs = 100;
+// Without a window there are no events to wait on: a poll for keys then
+// sleeps this long, so that a polling loop does not spin.
+constexpr auto kNoWindowPoll = milliseconds(30);
 // The last stretch of a delay is slept on the steady clock alone, which is
 // finer than the event wait's millisecond timeout.
 constexpr auto kFineWait = milliseconds(2);
@@ -68,18 +70,21 @@ class WindowBackend final : public Backend {
   }
 
   bool OpenVideo() override {
+    Busy();
     if (view_) return true;
     used_library_ = true;
     view_ = WindowView::Open(scale_);
     if (!view_) return false;
     SDL_ShowCursor(mouse_present_ ? SDL_DISABLE : SDL_ENABLE);
     SDL_StartTextInput();
-    // A black first frame until the game draws, which also measures what
-    // showing the screen costs before any delay depends on it.
+    // A black first frame until the game draws. The first present also sets
+    // the renderer up, so a second one measures what showing the screen
+    // costs before any wait depends on it.
     static const ScreenBuffer kBlack{};
+    view_->Present(kBlack);
     const Clock::time_point start = Clock::now();
     view_->Present(kBlack);
-    NotePresentCost(Clock::now() - start);
+    pacing_.Shown(start, Clock::now() - start);
     dirty_ = true;
     // The speaker is optional: without an audio device the game is silent.
     if (!speaker_) speaker_ = Speaker::Open();
@@ -87,6 +92,7 @@ class WindowBackend final : public Backend {
   }
 
   void CloseVideo() override {
+    Busy();
     view_.reset();
     keys_.clear();
     mouse_ = MouseTracker();
@@ -94,15 +100,25 @@ class WindowBackend final : public Backend {
 
   bool KeyWaiting() override {
     Fetch();
-    Present();
+    Tend(std::nullopt);
     if (!keys_.empty()) return true;
-    if (WaitForEvent(kPollWaitMs)) Present();
+    if (Screen().generation != polled_generation_) {
+      polled_generation_ = Screen().generation;
+      Busy();
+    }
+    // Something happened since the last look (a delay, a tone, a change on
+    // the screen or of the mouse): the game may have more to do at once.
+    if (std::exchange(busy_, false)) return false;
+    // Nothing did: the game is polling, and only input can change what it
+    // sees, so the poll sleeps until some comes.
+    WaitForInput();
     return !keys_.empty();
   }
 
   KeyStroke TakeKey() override {
+    Busy();
     Fetch();
-    Present();
+    Tend(std::nullopt);
     for (;;) {
       if (!keys_.empty()) {
         const KeyStroke key = keys_.front();
@@ -110,7 +126,7 @@ class WindowBackend final : public Backend {
         return key;
       }
       if (!view_) throw std::runtime_error("no window is open to read keys from");
-      if (WaitForEvent(kKeyWaitMs)) Present();
+      WaitForInput();
     }
   }
 
@@ -124,12 +140,19 @@ class WindowBackend final : public Backend {
     } else {
       Fetch();
     }
-    Present();
+    Tend(std::nullopt);
     if (!mouse_present_ || !view_) return {};
-    return mouse_.Read(view_->WindowSize(), view_->DrawableSize());
+    const MouseSample sample = mouse_.Read(view_->WindowSize(), view_->DrawableSize());
+    if (sample.x != last_mouse_.x || sample.y != last_mouse_.y ||
+        sample.buttons != last_mouse_.buttons) {
+      Busy();
+    }
+    last_mouse_ = sample;
+    return sample;
   }
 
   void WarpMouse(int16_t x, int16_t y) override {
+    Busy();
     if (!mouse_present_ || !view_) return;
     // Whether the window has the focus, and what motion came before, must
     // be known before the cursor moves.
@@ -148,31 +171,38 @@ class WindowBackend final : public Backend {
   }
 
   void Sound(uint16_t freq_hz) override {
+    Busy();
     if (speaker_) speaker_->Sound(freq_hz);
   }
 
   void NoSound() override {
+    Busy();
     if (speaker_) speaker_->NoSound();
   }
 
-  // The screen is shown within a delay only when showing it fits before the
-  // deadline; otherwise it stays marked and a later wait shows it.
+  // The screen is shown within a delay only where showing it fits before
+  // the deadline; otherwise it stays marked and a later wait shows it.
   void Delay(uint16_t delay_ms) override {
-    const Clock::time_point deadline = Clock::now() + milliseconds(delay_ms);
+    Busy();
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point deadline = start + milliseconds(delay_ms);
     Fetch();
-    Present(deadline);
+    // A delay a frame long or more shows a changed screen at its start: the
+    // game has drawn what stands for the whole delay.
+    Tend(deadline, deadline - start >= FramePacing::kFrameInterval);
     for (;;) {
-      const auto left = deadline - Clock::now();
-      if (left <= kFineWait) break;
-      const auto coarse = std::chrono::duration_cast<milliseconds>(left - kFineWait / 2);
-      if (WaitForEvent(static_cast<int>(std::max<int64_t>(1, coarse.count())))) {
-        Present(deadline);
-      }
+      const Clock::time_point now = Clock::now();
+      if (deadline - now <= kFineWait) break;
+      Clock::time_point wake = deadline - kFineWait / 2;
+      if (const auto next = NextWake(now, deadline)) wake = std::min(wake, *next);
+      WaitForEvent(TimeoutMs(wake - now));
+      Tend(deadline);
     }
     std::this_thread::sleep_until(deadline);
   }
 
   uint32_t TimeOfDayCs() override {
+    Busy();
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
@@ -188,11 +218,58 @@ class WindowBackend final : public Backend {
   }
 
  private:
-  // Waits for an event or the timeout, then handles what came; true when
-  // something did. Without a window there is nothing to wait on but the clock.
+  // The game did something a poll must not sleep through.
+  void Busy() { busy_ = true; }
+
+  bool Changed() const { return view_ && (dirty_ || Screen().generation != shown_generation_); }
+
+  // What every wait does on the way: shows a changed screen when it is time
+  // and it fits before the deadline (nullopt: a wait for input, which has
+  // none), and lets a silent speaker rest.
+  void Tend(std::optional<Clock::time_point> deadline, bool at_once = false) {
+    if (Changed() && pacing_.ShowNow(Clock::now(), deadline, at_once)) Present();
+    if (speaker_) speaker_->RestIfQuiet(Clock::now());
+  }
+
+  // The next moment a wait must wake for Tend, if there is one.
+  std::optional<Clock::time_point> NextWake(Clock::time_point now,
+                                            std::optional<Clock::time_point> deadline) const {
+    std::optional<Clock::time_point> wake;
+    if (Changed()) wake = pacing_.NextShow(now, deadline);
+    if (speaker_) {
+      if (const auto rest = speaker_->RestDue(now); rest && (!wake || *rest < *wake)) wake = rest;
+    }
+    return wake;
+  }
+
+  // Whole milliseconds for the event wait, at least 1 so that it sleeps.
+  static int TimeoutMs(Clock::duration left) {
+    const auto ms = std::chrono::duration_cast<milliseconds>(left).count();
+    return static_cast<int>(std::clamp<int64_t>(ms, 1, 1'000'000));
+  }
+
+  // Sleeps until an event comes (and is handled), waking only to show a
+  // frame or rest the speaker when those are due.
+  void WaitForInput() {
+    if (!view_) {
+      std::this_thread::sleep_for(kNoWindowPoll);
+      return;
+    }
+    for (;;) {
+      const Clock::time_point now = Clock::now();
+      const std::optional<Clock::time_point> wake = NextWake(now, std::nullopt);
+      const bool got = WaitForEvent(wake ? TimeoutMs(*wake - now) : -1);
+      Tend(std::nullopt);
+      if (got) return;
+    }
+  }
+
+  // Waits for an event or the timeout (-1: none), then handles what came;
+  // true when something did. Without a window there is nothing to wait on
+  // but the clock.
   bool WaitForEvent(int timeout_ms) {
     if (!view_) {
-      std::this_thread::sleep_for(milliseconds(timeout_ms));
+      std::this_thread::sleep_for(milliseconds(std::max(timeout_ms, 0)));
       return false;
     }
     SDL_Event event;
@@ -221,23 +298,13 @@ class WindowBackend final : public Backend {
     }
   }
 
-  // Shows the screen if it changed, and if that can be done by present_by.
-  void Present(Clock::time_point present_by = Clock::time_point::max()) {
-    if (!view_) return;
+  void Present() {
     const ScreenBuffer& screen = Screen();
-    if (!dirty_ && screen.generation == shown_generation_) return;
     const Clock::time_point start = Clock::now();
-    if (present_by != Clock::time_point::max() && start + present_cost_ > present_by) return;
     view_->Present(screen);
+    pacing_.Shown(start, Clock::now() - start);
     shown_generation_ = screen.generation;
     dirty_ = false;
-    NotePresentCost(Clock::now() - start);
-  }
-
-  // A running estimate of how long showing the screen takes, quick to rise
-  // and slow to fall, so that delays do not overrun on a slow renderer.
-  void NotePresentCost(Clock::duration took) {
-    present_cost_ = took > present_cost_ ? took : present_cost_ + (took - present_cost_) / 4;
   }
 
   void Handle(const SDL_Event& event) {
@@ -319,13 +386,16 @@ class WindowBackend final : public Backend {
   const Clock::time_point start_;
   bool used_library_ = false;
   Clock::time_point last_fetch_{};
-  Clock::duration present_cost_{};
+  FramePacing pacing_;
+  bool busy_ = true;
+  MouseSample last_mouse_{};
   std::unique_ptr<Speaker> speaker_;
   std::unique_ptr<WindowView> view_;
   KeyTranslator translator_;
   std::deque<KeyStroke> keys_;
   MouseTracker mouse_;
   uint64_t shown_generation_ = 0;
+  uint64_t polled_generation_ = 0;
   bool dirty_ = true;
 };
 

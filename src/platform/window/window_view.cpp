@@ -55,7 +55,9 @@ std::unique_ptr<WindowView> WindowView::Open(int scale) {
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!view->window_) return nullptr;
   SDL_SetWindowMinimumSize(view->window_.get(), kMinimumWindow.w, kMinimumWindow.h);
-  // No vsync: presenting inside a delay must never hold the game up.
+  // No vsync, whatever the environment asks: presenting inside a delay must
+  // never hold the game up.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "0", SDL_HINT_OVERRIDE);
   view->renderer_.reset(SDL_CreateRenderer(view->window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
   if (!view->renderer_) view->renderer_.reset(SDL_CreateRenderer(view->window_.get(), -1, 0));
   if (!view->renderer_) return nullptr;
