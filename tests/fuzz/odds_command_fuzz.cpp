@@ -1,7 +1,8 @@
 // dealwise-odds's command line: the fuzz input, split at NUL bytes, is the
 // argument list. The command ends with status 2 and only a message, or with
-// status 0 and its help, a hold ranking of all 32 holds best first, or a
-// table whose columns stay apart and whose probabilities sum to 1.
+// status 0 and its help, a hold ranking of all 32 holds best first, a
+// strategy chart that returns no more than best play, or a table whose
+// columns stay apart and whose probabilities sum to 1.
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -114,6 +115,43 @@ void CheckRanking(const std::vector<std::string>& lines) {
   Require(holds.size() == 32, "every hold is listed once");
 }
 
+// The percentage that follows prefix on the line that starts with it; -1 when there is none.
+long double PercentAfter(const std::vector<std::string>& lines, const std::string& prefix) {
+  for (const std::string& line : lines) {
+    const std::size_t at = line.find(prefix);
+    if (at == std::string::npos) continue;
+    const std::size_t start = line.find_first_not_of(' ', at + prefix.size());
+    const std::size_t percent = line.find('%', start);
+    if (percent == std::string::npos) return -1;
+    return Decimal(line.substr(start, percent - start), 6);
+  }
+  return -1;
+}
+
+void CheckStrategy(const std::vector<std::string>& lines) {
+  Require(!lines.empty() && lines[0].rfind("Dealwise strategy: ", 0) == 0,
+          "a strategy chart names its table");
+  // The chart's lines are numbered from 1 without a gap.
+  std::size_t count = 0;
+  for (std::size_t i = 4; i < lines.size() && !lines[i].empty(); ++i) {
+    const std::vector<std::string> words = Words(lines[i]);
+    Require(words.size() >= 2 && words[0] == std::to_string(count + 1),
+            "the chart's lines are numbered in order: " + lines[i]);
+    ++count;
+  }
+  Require(count >= 1, "a chart has at least one line");
+  const long double chart = PercentAfter(lines, "Return of this chart: ");
+  const long double best = PercentAfter(lines, "Best play:");
+  const long double given_up = PercentAfter(lines, "(the chart gives up ");
+  const long double least = PercentAfter(lines, "every time returns ");
+  Require(chart >= 0 && best >= 0 && given_up >= 0 && least >= 0,
+          "the chart gives its return, best play's, the difference and the least");
+  // Each figure is rounded to 1e-6 %.
+  Require(chart <= best + 1, "no chart returns more than best play");
+  Require(std::fabs(best - chart - given_up) <= 2, "the chart gives up the difference");
+  Require(least <= chart + 1, "the worse choice of cards returns no more");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -137,6 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Require(out.str() == dealwise::OddsUsage(), "--help prints the usage");
   } else if (request.has_hand) {
     CheckRanking(Lines(out.str()));
+  } else if (request.strategy) {
+    CheckStrategy(Lines(out.str()));
   } else {
     CheckTable(request, Lines(out.str()));
   }
