@@ -242,6 +242,10 @@ const cases = {
     const page = session.page;
     await session.startGame({ clock: CLOCK });
     await session.play([{ key: 'b' }]);
+    // The focus goes to the settings, then back with a click beside the picture.
+    await page.focus('#settings input[name=t]');
+    const canvasBox = await page.locator('#screen').boundingBox();
+    await page.mouse.click(canvasBox.x / 2, canvasBox.y + canvasBox.height / 2);
     await page.evaluate(() => {
       window.keysSeen = [];
       window.addEventListener('keydown', (e) => window.keysSeen.push([e.key, e.defaultPrevented]));

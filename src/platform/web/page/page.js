@@ -344,6 +344,12 @@
     if (host && bit) host.push(MOUSE_RELEASE, mouseFields(event, bit));
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  // A click beside the picture gives the game the keys again too.
+  stage.addEventListener('mousedown', (event) => {
+    if (event.target !== stage) return;
+    event.preventDefault();  // which would move the focus to the page itself
+    canvas.focus();
+  });
 
   // ---- Size and fullscreen -----------------------------------------------
   function fit() {
