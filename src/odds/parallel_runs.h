@@ -13,7 +13,12 @@ namespace dealwise {
 // How many threads the odds engine uses by default on this machine: past
 // about eight, starting a thread costs more than its share of the work saves.
 inline int DefaultThreads() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A page built without threads cannot start one: everything runs on its own.
+  return 1;
+#else
   return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+#endif
 }
 
 // Calls work(begin, end, thread) for runs [begin, end) covering 0 .. count - 1,
