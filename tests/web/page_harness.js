@@ -34,15 +34,17 @@ const SCRIPT_KEY_NAMES = {
   PageUp: 'PgUp', PageDown: 'PgDn', Home: 'Home', End: 'End', Insert: 'Ins', Delete: 'Del',
 };
 
-// Steps are { key: 'b' } or { click: [x, y] } in screen pixels.
+// Steps are { key: 'b' }, { click: [x, y] } in screen pixels, or { bar: 'b' }
+// (the key bar's key of that name), which is the same key to the game.
 function headlessScript(steps) {
   return steps.map((step) => {
     if (step.click) return 'click:' + step.click[0] + ',' + step.click[1];
-    const name = SCRIPT_KEY_NAMES[step.key];
+    const key = step.key || step.bar;
+    const name = SCRIPT_KEY_NAMES[key];
     if (name) return name;
     // '#' would start a comment in the script.
-    if (/^F\d+$/.test(step.key) || /^[!-"$-~]$/.test(step.key)) return step.key;
-    throw new Error('no script name for key ' + step.key);
+    if (/^F\d+$/.test(key) || /^[!-"$-~]$/.test(key)) return key;
+    throw new Error('no script name for key ' + key);
   }).join('\n') + '\n';
 }
 
@@ -78,13 +80,17 @@ function runHeadless(steps, { clock, letters = '', mouse = true }) {
 }
 
 class PageSession {
-  static async open({ width = 1024, height = 768 } = {}) {
+  // touch: a phone, as playwright emulates one (touch events, a coarse
+  // pointer, the page's viewport as the screen).
+  static async open({ width = 1024, height = 768, touch = false } = {}) {
     const server = await serveFolder(setting('DEALWISE_WEB_SITE'));
     const browser = await chromium.launch({
       executablePath: process.env.DEALWISE_CHROMIUM || '/usr/bin/chromium',
       args: ['--no-sandbox'],
     });
-    const context = await browser.newContext({ viewport: { width, height }, acceptDownloads: true });
+    const context = await browser.newContext({
+      viewport: { width, height }, acceptDownloads: true, hasTouch: touch, isMobile: touch,
+    });
     const page = await context.newPage();
     const session = new PageSession(server, browser, page);
     page.on('pageerror', (error) => session.errors.push(String(error)));
@@ -122,20 +128,26 @@ class PageSession {
         window.dealwiseTest.exitCode !== null, null, { timeout: SETTLE_TIMEOUT_MS });
   }
 
-  // The page point at the centre of a screen pixel.
-  async pagePoint(x, y) {
+  // The page point inside a screen pixel, by default at its centre; within
+  // gives the share of the pixel across and down.
+  async pagePoint(x, y, within = [0.5, 0.5]) {
     const box = await this.page.locator('#screen').boundingBox();
-    return [box.x + (x + 0.5) * box.width / SCREEN_WIDTH,
-      box.y + (y + 0.5) * box.height / SCREEN_HEIGHT];
+    return [box.x + (x + within[0]) * box.width / SCREEN_WIDTH,
+      box.y + (y + within[1]) * box.height / SCREEN_HEIGHT];
   }
 
-  // Plays the steps, noting on the page's clock when each began.
+  // Plays the steps, noting on the page's clock when each began. A click
+  // with tap: true is a finger's tap on a touch screen.
   async play(steps) {
     for (const step of steps) {
       this.stepTimes.push(await this.page.evaluate(() => performance.now()));
       if (step.click) {
-        const [x, y] = await this.pagePoint(step.click[0], step.click[1]);
-        await this.page.mouse.click(x, y);
+        const [x, y] = await this.pagePoint(step.click[0], step.click[1], step.within);
+        if (step.tap) await this.page.touchscreen.tap(x, y);
+        else await this.page.mouse.click(x, y);
+      } else if (step.bar) {
+        // A key of the page's key bar, tapped.
+        await this.page.tap('#keys button[data-key="' + step.bar + '"]');
       } else {
         await this.page.keyboard.press(step.key);
       }

@@ -21,6 +21,7 @@
 #include "platform/runtime.h"
 #include "platform/web/browser_bridge.h"
 #include "platform/window/mouse_tracker.h"
+#include "platform/window/view_geometry.h"
 
 namespace dealwise::platform {
 
@@ -36,6 +37,8 @@ constexpr uint32_t kCentisecondsPerDay = 24u * 360000u;
 constexpr double kCatchUpMs = 10;
 // A browser timer for less than this wakes later than the remainder itself.
 constexpr double kShortestSleepMs = 1;
+// The view the mouse tracker maps from: the picture at its shown size.
+constexpr Size kTrackerView{kShownWidth, kShownHeight};
 
 // The size of a file, 0 when it is not there.
 uint64_t FileSize(const std::string& path) {
@@ -113,7 +116,7 @@ class WebBackend final : public Backend {
   MouseSample ReadMouse() override {
     Pump();
     if (!mouse_present_ || !view_open_) return {};
-    return mouse_.Read(view_size_, view_size_);
+    return mouse_.Read(kTrackerView, kTrackerView);
   }
 
   // A page cannot move the desktop's cursor; the game's pointer goes where
@@ -169,7 +172,7 @@ class WebBackend final : public Backend {
   }
 
   void Handle(int32_t kind, const DwEvent& e) {
-    const Point point{e.a, e.b};
+    const Point point = TrackerPoint(e);
     switch (kind) {
       case kDwKey:
         if (keys_.size() < kKeyBufferSize) {
@@ -177,15 +180,12 @@ class WebBackend final : public Backend {
         }
         break;
       case kDwMouseMove:
-        view_size_ = {e.c, e.d};
         mouse_.Moved(point, static_cast<uint32_t>(e.f));
         break;
       case kDwMousePress:
-        view_size_ = {e.c, e.d};
         mouse_.Pressed(static_cast<int16_t>(e.e), point, static_cast<uint32_t>(e.f));
         break;
       case kDwMouseRelease:
-        view_size_ = {e.c, e.d};
         mouse_.Released(static_cast<int16_t>(e.e), point, static_cast<uint32_t>(e.f));
         break;
       case kDwViewChanged:
@@ -195,6 +195,20 @@ class WebBackend final : public Backend {
       default:
         break;
     }
+  }
+
+  // The browser stretches the 640 x 350 picture over the whole of the
+  // canvas's box, whatever its shape, so the screen pixel at a point is its
+  // share of the box. The tracker then gets that pixel's place in a fixed
+  // 640 x 480 view, which maps back to the same pixel.
+  static Point TrackerPoint(const DwEvent& e) {
+    if (e.c <= 0 || e.d <= 0) return {};
+    const auto axis = [](int32_t at, int32_t size, int screen) {
+      const int64_t pixel = int64_t{at} * screen / size;
+      return static_cast<int>(std::clamp<int64_t>(pixel, 0, screen - 1));
+    };
+    const Point pixel{axis(e.a, e.c, kScreenWidth), axis(e.b, e.d, kScreenHeight)};
+    return PixelToWindowPoint(kTrackerView, kTrackerView, pixel);
   }
 
   void Present() {
@@ -237,7 +251,6 @@ class WebBackend final : public Backend {
   std::vector<uint8_t> rgba_;
   std::deque<KeyStroke> keys_;
   MouseTracker mouse_;
-  Size view_size_{kShownWidth, kShownHeight};
 };
 
 }  // namespace

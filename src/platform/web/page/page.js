@@ -22,9 +22,10 @@
   // Event kinds, as the web backend reads them (browser_bridge.h).
   const KEY = 1, MOUSE_MOVE = 2, MOUSE_PRESS = 3, MOUSE_RELEASE = 4, VIEW_CHANGED = 5;
   const LEAVE_TO_BROWSER = -1, TOGGLE_FULLSCREEN = -2;
-  // Mouse points go to the game in eighths of a CSS pixel, so that the
-  // game's pixel under the mouse is found exactly at any size.
-  const POINT_UNITS = 8;
+  // Mouse points go to the game as a share of the canvas's box, over which
+  // the browser stretches the picture, in sixteenths of a screen pixel: the
+  // game's pixel under the mouse is the one shown there, at any size.
+  const POINT_UNITS = 16;
   const SCREEN_WIDTH = 640, SCREEN_HEIGHT = 350;
   const PRINTER_FILE = '/printed.txt';
   const STATE_FILE = '/state.txt';
@@ -293,7 +294,8 @@
   function classify(event) {
     const m = game.module;
     const mods = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) |
-        (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+        (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0) |
+        (event.getModifierState && event.getModifierState('AltGraph') ? 16 : 0);
     const key = game.keyBuffer, code = game.keyBuffer + 64;
     m.stringToUTF8(event.key, key, 64);
     m.stringToUTF8(event.code, code, 64);
@@ -313,36 +315,59 @@
     host.push(KEY, [result]);
   });
 
-  // ---- The mouse ---------------------------------------------------------
-  const BUTTON_BITS = [1, 4, 2]; // left, middle, right as the driver counts them
+  // ---- The mouse and the finger ------------------------------------------
+  // Pointer events, because they give the point to a fraction of a CSS pixel
+  // (mouse events round it) and come alike from a mouse, a pen or a finger.
+  // Their button bits are the driver's: 1 left, 2 right, 4 middle.
+  const BUTTONS = [1, 2, 4];
+  let held = 0;
 
   function mouseFields(event, bit) {
     const r = canvas.getBoundingClientRect();
+    const width = SCREEN_WIDTH * POINT_UNITS, height = SCREEN_HEIGHT * POINT_UNITS;
     return [
-      Math.floor((event.clientX - r.left) * POINT_UNITS),
-      Math.floor((event.clientY - r.top) * POINT_UNITS),
-      Math.round(r.width * POINT_UNITS),
-      Math.round(r.height * POINT_UNITS),
+      Math.floor((event.clientX - r.left) / r.width * width),
+      Math.floor((event.clientY - r.top) / r.height * height),
+      width,
+      height,
       bit,
       Math.floor(event.timeStamp) | 0,
     ];
   }
 
-  canvas.addEventListener('mousemove', (event) => {
+  // Each button that went down or up since the last event is one press or
+  // release, so that a second button pressed while one is held clicks too.
+  function buttonsChanged(event, pressesCount) {
+    const now = event.buttons & 7;
+    for (const bit of BUTTONS) {
+      if ((now & bit) && !(held & bit) && pressesCount) {
+        if (host) host.push(MOUSE_PRESS, mouseFields(event, bit));
+        held |= bit;
+      } else if (!(now & bit) && (held & bit)) {
+        if (host) host.push(MOUSE_RELEASE, mouseFields(event, bit));
+        held &= ~bit;
+      }
+    }
+  }
+
+  canvas.addEventListener('pointermove', (event) => {
     if (host) host.push(MOUSE_MOVE, mouseFields(event, 0));
+    buttonsChanged(event, true);
   });
-  canvas.addEventListener('mousedown', (event) => {
+  canvas.addEventListener('pointerdown', (event) => {
     event.preventDefault();
     canvas.focus();
     speaker.unlock();
-    const bit = BUTTON_BITS[event.button];
-    if (host && bit) host.push(MOUSE_PRESS, mouseFields(event, bit));
+    buttonsChanged(event, true);
   });
   // A button let go outside the picture is let go all the same.
-  window.addEventListener('mouseup', (event) => {
-    const bit = BUTTON_BITS[event.button];
-    if (host && bit) host.push(MOUSE_RELEASE, mouseFields(event, bit));
-  });
+  for (const type of ['pointerup', 'pointercancel', 'pointermove']) {
+    window.addEventListener(type, (event) => {
+      if (event.target !== canvas) buttonsChanged(event, false);
+    });
+  }
+  canvas.addEventListener('pointerup', (event) => buttonsChanged(event, false));
+  canvas.addEventListener('pointercancel', (event) => buttonsChanged(event, false));
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   // A click beside the picture gives the game the keys again too.
   stage.addEventListener('mousedown', (event) => {
