@@ -3,11 +3,13 @@
 // fixed clock, real key presses and clicks, and the headless build run on
 // the same script for comparison.
 'use strict';
+const assert = require('assert');
 const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { serveFolder } = require('./static_server');
+const { readPngRgba, writePngRgba } = require('./png_rgb');
 
 function setting(name) {
   const value = process.env[name];
@@ -82,8 +84,9 @@ function runHeadless(steps, { clock, letters = '', mouse = true }) {
 class PageSession {
   // touch: a phone, as playwright emulates one (touch events, a coarse
   // pointer, the page's viewport as the screen).
-  static async open({ width = 1024, height = 768, touch = false } = {}) {
-    const server = await serveFolder(setting('DEALWISE_WEB_SITE'));
+  // site: another folder to serve than the built page.
+  static async open({ width = 1024, height = 768, touch = false, site } = {}) {
+    const server = await serveFolder(site || setting('DEALWISE_WEB_SITE'));
     const browser = await chromium.launch({
       executablePath: process.env.DEALWISE_CHROMIUM || '/usr/bin/chromium',
       args: ['--no-sandbox'],
@@ -93,6 +96,7 @@ class PageSession {
     });
     const page = await context.newPage();
     const session = new PageSession(server, browser, page);
+    session.touch = touch;
     page.on('pageerror', (error) => session.errors.push(String(error)));
     page.on('console', (message) => {
       if (message.type() === 'error') session.errors.push(message.text());
@@ -146,8 +150,10 @@ class PageSession {
         if (step.tap) await this.page.touchscreen.tap(x, y);
         else await this.page.mouse.click(x, y);
       } else if (step.bar) {
-        // A key of the page's key bar, tapped.
-        await this.page.tap('#keys button[data-key="' + step.bar + '"]');
+        // A key of the page's key bar, tapped (or clicked, on a desktop).
+        const button = '#keys button[data-key="' + step.bar + '"]';
+        if (this.touch) await this.page.tap(button);
+        else await this.page.click(button);
       } else {
         await this.page.keyboard.press(step.key);
       }
@@ -178,4 +184,53 @@ function compareRgba(actual, expected, width) {
   return { differing, first };
 }
 
-module.exports = { PageSession, runHeadless, compareRgba, clockCs, SCREEN_WIDTH, SCREEN_HEIGHT };
+// Fails with the number of differing pixels, and leaves the page's picture
+// beside the test for a look.
+function assertSamePicture(actual, snapshotFile, name) {
+  const expected = readPngRgba(snapshotFile);
+  assert.strictEqual(expected.width, SCREEN_WIDTH);
+  assert.strictEqual(expected.height, SCREEN_HEIGHT);
+  assert.strictEqual(actual.length, expected.rgba.length);
+  const { differing, first } = compareRgba(actual, expected.rgba, SCREEN_WIDTH);
+  if (differing !== 0) {
+    const out = path.resolve(name + '.actual.png');
+    writePngRgba(out, SCREEN_WIDTH, SCREEN_HEIGHT, actual);
+    assert.fail(differing + ' pixels differ from the headless snapshot, the first at ' +
+        first + '; the page showed ' + out);
+  }
+}
+
+// Runs the case named on the command line: node FILE CASE. A case gets a
+// page at the usual desktop size, and may open more of its own (other
+// sizes, a phone); all close at the end.
+function runCases(cases) {
+  const main = async () => {
+    const name = process.argv[2];
+    const run = cases[name];
+    if (!run) {
+      console.error('usage: node ' + path.basename(process.argv[1]) + ' CASE; cases: ' +
+          Object.keys(cases).join(' '));
+      process.exit(2);
+    }
+    const sessions = [await PageSession.open()];
+    const open = async (options) => {
+      sessions.push(await PageSession.open(options));
+      return sessions[sessions.length - 1];
+    };
+    try {
+      await run(sessions[0], open);
+      console.log(name + ': passed');
+    } finally {
+      for (const session of sessions) await session.close();
+    }
+  };
+  main().catch((error) => {
+    console.error(error && error.stack ? error.stack : error);
+    process.exit(1);
+  });
+}
+
+module.exports = {
+  PageSession, runHeadless, compareRgba, assertSamePicture, runCases, clockCs,
+  SCREEN_WIDTH, SCREEN_HEIGHT,
+};

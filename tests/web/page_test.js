@@ -4,10 +4,7 @@
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
-const path = require('path');
-const { PageSession, runHeadless, compareRgba, SCREEN_WIDTH, SCREEN_HEIGHT } =
-    require('./page_harness');
-const { readPngRgba, writePngRgba } = require('./png_rgb');
+const { runHeadless, assertSamePicture, runCases } = require('./page_harness');
 
 const CLOCK = '09:30:15.25';
 // How far a tone's length on the page may be from its length in the headless
@@ -74,22 +71,6 @@ async function assertPictureFits(page, fullscreen) {
   if (fullscreen) assert.strictEqual(stage.y, 0, where);
   assert.strictEqual(layout.rendering, 'pixelated');
   assert.strictEqual(layout.cursor, 'none');
-}
-
-// Fails with the number of differing pixels, and leaves the page's picture
-// beside the test for a look.
-function assertSamePicture(actual, snapshotFile, name) {
-  const expected = readPngRgba(snapshotFile);
-  assert.strictEqual(expected.width, SCREEN_WIDTH);
-  assert.strictEqual(expected.height, SCREEN_HEIGHT);
-  assert.strictEqual(actual.length, expected.rgba.length);
-  const { differing, first } = compareRgba(actual, expected.rgba, SCREEN_WIDTH);
-  if (differing !== 0) {
-    const out = path.resolve(name + '.actual.png');
-    writePngRgba(out, SCREEN_WIDTH, SCREEN_HEIGHT, actual);
-    assert.fail(differing + ' pixels differ from the headless snapshot, the first at ' +
-        first + '; the page showed ' + out);
-  }
 }
 
 // A round with clicks and keys: B clicked on the title, bet 2 typed, card 1
@@ -404,29 +385,4 @@ const cases = {
   },
 };
 
-async function main() {
-  const name = process.argv[2];
-  const run = cases[name];
-  if (!run) {
-    console.error('usage: node page_test.js CASE; cases: ' + Object.keys(cases).join(' '));
-    process.exit(2);
-  }
-  // A case may open more pages of its own (other sizes, a phone); all close
-  // at the end.
-  const sessions = [await PageSession.open()];
-  const open = async (options) => {
-    sessions.push(await PageSession.open(options));
-    return sessions[sessions.length - 1];
-  };
-  try {
-    await run(sessions[0], open);
-    console.log(name + ': passed');
-  } finally {
-    for (const session of sessions) await session.close();
-  }
-}
-
-main().catch((error) => {
-  console.error(error && error.stack ? error.stack : error);
-  process.exit(1);
-});
+runCases(cases);
