@@ -19,9 +19,9 @@
 #include "platform/graph/graph.h"
 #include "platform/graph/palette.h"
 #include "platform/runtime.h"
+#include "platform/view/mouse_tracker.h"
+#include "platform/view/view_geometry.h"
 #include "platform/web/browser_bridge.h"
-#include "platform/window/mouse_tracker.h"
-#include "platform/window/view_geometry.h"
 
 namespace dealwise::platform {
 
@@ -176,17 +176,17 @@ class WebBackend final : public Backend {
     switch (kind) {
       case kDwKey:
         if (keys_.size() < kKeyBufferSize) {
-          keys_.push_back({static_cast<uint8_t>(e.a & 0xFF), static_cast<uint8_t>(e.a >> 8)});
+          keys_.push_back({static_cast<uint8_t>(e.key & 0xFF), static_cast<uint8_t>(e.key >> 8)});
         }
         break;
       case kDwMouseMove:
-        mouse_.Moved(point, static_cast<uint32_t>(e.f));
+        mouse_.Moved(point, static_cast<uint32_t>(e.time_ms));
         break;
       case kDwMousePress:
-        mouse_.Pressed(static_cast<int16_t>(e.e), point, static_cast<uint32_t>(e.f));
+        mouse_.Pressed(static_cast<int16_t>(e.button), point, static_cast<uint32_t>(e.time_ms));
         break;
       case kDwMouseRelease:
-        mouse_.Released(static_cast<int16_t>(e.e), point, static_cast<uint32_t>(e.f));
+        mouse_.Released(static_cast<int16_t>(e.button), point, static_cast<uint32_t>(e.time_ms));
         break;
       case kDwViewChanged:
         mouse_.ViewChanged();
@@ -202,12 +202,13 @@ class WebBackend final : public Backend {
   // share of the box. The tracker then gets that pixel's place in a fixed
   // 640 x 480 view, which maps back to the same pixel.
   static Point TrackerPoint(const DwEvent& e) {
-    if (e.c <= 0 || e.d <= 0) return {};
+    if (e.view_width <= 0 || e.view_height <= 0) return {};
     const auto axis = [](int32_t at, int32_t size, int screen) {
       const int64_t pixel = int64_t{at} * screen / size;
       return static_cast<int>(std::clamp<int64_t>(pixel, 0, screen - 1));
     };
-    const Point pixel{axis(e.a, e.c, kScreenWidth), axis(e.b, e.d, kScreenHeight)};
+    const Point pixel{axis(e.x, e.view_width, kScreenWidth),
+                      axis(e.y, e.view_height, kScreenHeight)};
     return PixelToWindowPoint(kTrackerView, kTrackerView, pixel);
   }
 

@@ -1,7 +1,9 @@
 // The page around the game: the canvas at 4:3, the keys and the mouse, the
 // speaker through Web Audio, downloads of what the game prints, settings,
 // fullscreen, and what to do when the game ends. The game reaches all of it
-// through the host object below (see browser_bridge.js).
+// through the host object below (see browser_bridge.js). DW holds the
+// constants it shares with the game, which the build writes ahead of this
+// file from the game's headers.
 'use strict';
 
 (function () {
@@ -19,14 +21,10 @@
   // player has no reason to type it, and it changes nothing in the game.
   const testHook = query.get('testhook') === '1';
 
-  // Event kinds, as the web backend reads them (browser_bridge.h).
-  const KEY = 1, MOUSE_MOVE = 2, MOUSE_PRESS = 3, MOUSE_RELEASE = 4, VIEW_CHANGED = 5;
-  const LEAVE_TO_BROWSER = -1, TOGGLE_FULLSCREEN = -2;
   // Mouse points go to the game as a share of the canvas's box, over which
   // the browser stretches the picture, in sixteenths of a screen pixel: the
   // game's pixel under the mouse is the one shown there, at any size.
   const POINT_UNITS = 16;
-  const SCREEN_WIDTH = 640, SCREEN_HEIGHT = 350;
   const PRINTER_FILE = '/printed.txt';
   const STATE_FILE = '/state.txt';
 
@@ -137,7 +135,7 @@
     },
     // The canvas as RGBA bytes in base64, for comparing with a snapshot.
     canvasBase64() {
-      const data = context.getImageData(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT).data;
+      const data = context.getImageData(0, 0, DW.SCREEN_WIDTH, DW.SCREEN_HEIGHT).data;
       let text = '';
       for (let i = 0; i < data.length; i += 0x8000) {
         text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
@@ -149,7 +147,7 @@
 
   // ---- The host: what the game calls -------------------------------------
   function makeHost(clockCs) {
-    const image = context.createImageData(SCREEN_WIDTH, SCREEN_HEIGHT);
+    const image = context.createImageData(DW.SCREEN_WIDTH, DW.SCREEN_HEIGHT);
     return {
       queue: [],
       waiter: null,
@@ -299,9 +297,9 @@
 
   // ---- Keys --------------------------------------------------------------
   function modifiers(event) {
-    return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) |
-        (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0) |
-        (event.getModifierState && event.getModifierState('AltGraph') ? 16 : 0);
+    return (event.shiftKey ? DW.SHIFT : 0) | (event.ctrlKey ? DW.CTRL : 0) |
+        (event.altKey ? DW.ALT : 0) | (event.metaKey ? DW.META : 0) |
+        (event.getModifierState && event.getModifierState('AltGraph') ? DW.ALT_GRAPH : 0);
   }
 
   function classify(keyName, codeName, mods) {
@@ -317,12 +315,12 @@
   function takeKey(keyName, codeName, mods, repeat) {
     if (!game || !host) return false;
     const result = classify(keyName, codeName, mods);
-    if (result === LEAVE_TO_BROWSER) return false;
+    if (result === DW.LEAVE_TO_BROWSER) return false;
     speaker.unlock();
-    if (result === TOGGLE_FULLSCREEN) {
+    if (result === DW.TOGGLE_FULLSCREEN) {
       if (!repeat) toggleFullscreen();
     } else {
-      host.push(KEY, [result]);
+      host.push(DW.KEY, { key: result });
     }
     return true;
   }
@@ -348,40 +346,40 @@
   // ---- The mouse and the finger ------------------------------------------
   // Pointer events, because they give the point to a fraction of a CSS pixel
   // (mouse events round it) and come alike from a mouse, a pen or a finger.
-  // Their button bits are the driver's: 1 left, 2 right, 4 middle.
-  const BUTTONS = [1, 2, 4];
+  // The bits of their buttons (1 left, 2 right, 4 middle) and the driver's.
+  const BUTTONS = [[1, DW.LEFT_BUTTON], [2, DW.RIGHT_BUTTON], [4, DW.MIDDLE_BUTTON]];
   let held = 0;
 
   function mouseFields(event, bit) {
     const r = canvas.getBoundingClientRect();
-    const width = SCREEN_WIDTH * POINT_UNITS, height = SCREEN_HEIGHT * POINT_UNITS;
-    return [
-      Math.floor((event.clientX - r.left) / r.width * width),
-      Math.floor((event.clientY - r.top) / r.height * height),
-      width,
-      height,
-      bit,
-      Math.floor(event.timeStamp) | 0,
-    ];
+    const width = DW.SCREEN_WIDTH * POINT_UNITS, height = DW.SCREEN_HEIGHT * POINT_UNITS;
+    return {
+      x: Math.floor((event.clientX - r.left) / r.width * width),
+      y: Math.floor((event.clientY - r.top) / r.height * height),
+      view_width: width,
+      view_height: height,
+      button: bit,
+      time_ms: Math.floor(event.timeStamp) | 0,
+    };
   }
 
   // Each button that went down or up since the last event is one press or
   // release, so that a second button pressed while one is held clicks too.
   function buttonsChanged(event, pressesCount) {
     const now = event.buttons & 7;
-    for (const bit of BUTTONS) {
-      if ((now & bit) && !(held & bit) && pressesCount) {
-        if (host) host.push(MOUSE_PRESS, mouseFields(event, bit));
-        held |= bit;
-      } else if (!(now & bit) && (held & bit)) {
-        if (host) host.push(MOUSE_RELEASE, mouseFields(event, bit));
-        held &= ~bit;
+    for (const [browserBit, driverBit] of BUTTONS) {
+      if ((now & browserBit) && !(held & browserBit) && pressesCount) {
+        if (host) host.push(DW.MOUSE_PRESS, mouseFields(event, driverBit));
+        held |= browserBit;
+      } else if (!(now & browserBit) && (held & browserBit)) {
+        if (host) host.push(DW.MOUSE_RELEASE, mouseFields(event, driverBit));
+        held &= ~browserBit;
       }
     }
   }
 
   canvas.addEventListener('pointermove', (event) => {
-    if (host) host.push(MOUSE_MOVE, mouseFields(event, 0));
+    if (host) host.push(DW.MOUSE_MOVE, mouseFields(event, 0));
     buttonsChanged(event, true);
   });
   canvas.addEventListener('pointerdown', (event) => {
@@ -466,7 +464,7 @@
         stage.style.height = height + 'px';
       }
     }
-    if (host) host.push(VIEW_CHANGED, []);
+    if (host) host.push(DW.VIEW_CHANGED, {});
   }
 
   // Fullscreen takes the picture alone, or the whole page with its key bar.
