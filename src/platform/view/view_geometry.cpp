@@ -1,4 +1,4 @@
-#include "platform/window/view_geometry.h"
+#include "platform/view/view_geometry.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -45,6 +45,10 @@ Size SharpUpscale(Rect picture, Size max_texture) {
   };
   return {factor(picture.w, kScreenWidth, max_texture.w),
           factor(picture.h, kScreenHeight, max_texture.h)};
+}
+
+Point NearestScreenPixel(Point point) {
+  return {std::clamp(point.x, 0, kScreenWidth - 1), std::clamp(point.y, 0, kScreenHeight - 1)};
 }
 
 Point WindowPointToPixel(Size window, Size drawable, Point window_point) {

@@ -1,4 +1,4 @@
-#include "platform/window/mouse_tracker.h"
+#include "platform/view/mouse_tracker.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,25 @@ TEST(MouseTracker, ButtonsAsAStatusWordWithQuickClicksSeenOnce) {
         {Step::kRelease, kLeftButton},
         {Step::kRead, 1},
         {Step::kRead, 0}}},
+      // A tap on a touch screen is a press and a release at once; two taps
+      // with no read between the first's press and release are two clicks.
+      {"a second click while the first still reads down",
+       {{Step::kPress, kLeftButton},
+        {Step::kRelease, kLeftButton},
+        {Step::kRead, 1},
+        {Step::kPress, kLeftButton},
+        {Step::kRelease, kLeftButton},
+        {Step::kRead, 0},
+        {Step::kRead, 1},
+        {Step::kRead, 0}}},
+      {"let go and held down again between reads",
+       {{Step::kPress, kLeftButton},
+        {Step::kRead, 1},
+        {Step::kRelease, kLeftButton},
+        {Step::kPress, kLeftButton},
+        {Step::kRead, 0},
+        {Step::kRead, 1},
+        {Step::kRead, 1}}},
       {"right and middle bits",
        {{Step::kPress, kRightButton},
         {Step::kRead, 2},

@@ -1,4 +1,4 @@
-#include "platform/window/view_geometry.h"
+#include "platform/view/view_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +123,19 @@ TEST(WindowMapping, PointsOnTheBarsClampToTheScreenEdge) {
   for (const PointCase& c : cases) {
     EXPECT_EQ(WindowPointToPixel(size, size, c.window_point), c.expected_pixel)
         << c.window_point.x << "," << c.window_point.y;
+  }
+}
+
+TEST(NearestScreenPixel, KeepsPointsOnTheScreenAndClampsTheRestToItsEdge) {
+  const struct {
+    Point in, out;
+  } cases[] = {
+      {{0, 0}, {0, 0}},        {{639, 349}, {639, 349}}, {{320, 175}, {320, 175}},
+      {{-1, -500}, {0, 0}},    {{640, 350}, {639, 349}}, {{32767, 10}, {639, 10}},
+      {{10, -32768}, {10, 0}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NearestScreenPixel(c.in), c.out) << c.in.x << "," << c.in.y;
   }
 }
 
