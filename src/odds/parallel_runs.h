@@ -13,11 +13,15 @@ namespace dealwise {
 // How many threads the odds engine uses by default on this machine: past
 // about eight, starting a thread costs more than its share of the work saves.
 inline int DefaultThreads() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  return 1;  // a web page without shared memory has no threads to start
+#endif
   return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
 }
 
 // Calls work(begin, end, thread) for runs [begin, end) covering 0 .. count - 1,
-// on `threads` threads numbered 0 .. threads - 1 (0 is the caller's own).
+// on `threads` threads numbered 0 .. threads - 1 (0 is the caller's own, and
+// with one thread no other is started).
 template <typename Work>
 void ForEachRunInParallel(std::size_t count, std::size_t run, int threads, Work&& work) {
   std::atomic<std::size_t> next{0};

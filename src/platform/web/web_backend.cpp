@@ -19,8 +19,8 @@
 #include "platform/graph/graph.h"
 #include "platform/graph/palette.h"
 #include "platform/runtime.h"
+#include "platform/view/mouse_tracker.h"
 #include "platform/web/browser_bridge.h"
-#include "platform/window/mouse_tracker.h"
 
 namespace dealwise::platform {
 

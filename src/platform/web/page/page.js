@@ -113,6 +113,7 @@
   // ---- The test hook -----------------------------------------------------
   const test = testHook ? {
     started: false,
+    starts: 0,       // games started, "Play again" included
     exitCode: null,
     state: null,
     stderr: [],
@@ -216,6 +217,12 @@
     notice.hidden = true;
     const thisHost = makeHost(options.clockCs);
     host = thisHost;
+    // What the hook says is about this start: the last game's end is gone.
+    if (test) {
+      test.starts++;
+      test.exitCode = null;
+      test.state = null;
+    }
     const stderr = [];
     canvas.classList.toggle('own-pointer', options.mouse);
     createDealwise({

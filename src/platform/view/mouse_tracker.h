@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/backend.h"
-#include "platform/window/view_geometry.h"
+#include "platform/view/view_geometry.h"
 
 namespace dealwise::platform {
 
