@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "odds/deal_classes.h"
+#include "odds/parallel_runs.h"
+#include "odds/rank_patterns.h"
 
 namespace dealwise {
 
@@ -19,43 +20,76 @@ struct DealKinds {
   std::vector<int64_t> least;    // per entry: the value of the kind's weakest hold
 };
 
-DealKinds CollectDealKinds(const HoldTables& tables, const HoldPatterns& patterns) {
-  DealKinds deals;
+// The deal classes of a run of rank patterns, in their order.
+void CollectPatterns(const HoldTables& tables, const HoldPatterns& patterns, std::size_t begin,
+                     std::size_t end, DealKinds& deals) {
+  const RankPatterns& all = TheRankPatterns();
   std::vector<int64_t> best_of(static_cast<std::size_t>(patterns.Count()), -1);
   std::vector<int64_t> least_of(static_cast<std::size_t>(patterns.Count()), -1);
   std::vector<int16_t> seen;
-  ForEachDealClass([&](const FiveCards& by_rank, int weight) {
-    const SubsetKeys keys = KeysOfSubsets(by_rank);
-    std::array<int64_t, 32> totals;
-    SupersetTotals(tables.payout, keys, totals);
-    ExcludeDiscards(totals);
-    int64_t best = 0;
-    seen.clear();
+  std::array<int64_t, 32> totals;
+  for (std::size_t p = begin; p < end; ++p) {
+    const RankPattern& pattern = all.patterns[p];
+    const PatternTotals pattern_totals(tables.payout, pattern);
+    // The kind of each hold, lying in one suit or not, is the pattern's.
+    std::array<std::array<int, 32>, 2> kind_of;
     for (unsigned m = 0; m < 32; ++m) {
-      const int64_t value = totals[m] * kHoldScale[kSubsetSize[m]];
-      best = std::max(best, value);
-      const int p = patterns.PatternOf(keys, m);
-      if (p == kNoPattern) continue;
-      int64_t& slot = best_of[static_cast<std::size_t>(p)];
-      int64_t& least = least_of[static_cast<std::size_t>(p)];
-      if (slot < 0) {
-        seen.push_back(static_cast<int16_t>(p));
-        least = value;
+      for (int one_suit = 0; one_suit <= 1; ++one_suit)
+        kind_of[static_cast<std::size_t>(one_suit)][m] =
+            patterns.PatternOf(pattern.multiset[m], one_suit == 1);
+    }
+    for (uint32_t i = all.first[p]; i < all.first[p + 1]; ++i) {
+      const SuitClass& c = all.classes[i];
+      pattern_totals.TotalsOf(c, totals);
+      int64_t best = 0;
+      seen.clear();
+      for (unsigned m = 0; m < 32; ++m) {
+        const int64_t value = totals[m] * kHoldScale[kSubsetSize[m]];
+        best = std::max(best, value);
+        const int kind = kind_of[FlushSuitsOf(c, m) == 1 ? 1 : 0][m];
+        if (kind == kNoPattern) continue;
+        int64_t& slot = best_of[static_cast<std::size_t>(kind)];
+        int64_t& least = least_of[static_cast<std::size_t>(kind)];
+        if (slot < 0) {
+          seen.push_back(static_cast<int16_t>(kind));
+          least = value;
+        }
+        slot = std::max(slot, value);
+        least = std::min(least, value);
       }
-      slot = std::max(slot, value);
-      least = std::min(least, value);
+      deals.first.push_back(static_cast<uint32_t>(deals.pattern.size()));
+      deals.weight.push_back(c.deals);
+      deals.best.push_back(best);
+      std::sort(seen.begin(), seen.end());
+      for (int16_t kind : seen) {
+        deals.pattern.push_back(kind);
+        deals.value.push_back(best_of[static_cast<std::size_t>(kind)]);
+        deals.least.push_back(least_of[static_cast<std::size_t>(kind)]);
+        best_of[static_cast<std::size_t>(kind)] = -1;
+      }
     }
-    deals.first.push_back(static_cast<uint32_t>(deals.pattern.size()));
-    deals.weight.push_back(weight);
-    deals.best.push_back(best);
-    std::sort(seen.begin(), seen.end());
-    for (int16_t p : seen) {
-      deals.pattern.push_back(p);
-      deals.value.push_back(best_of[static_cast<std::size_t>(p)]);
-      deals.least.push_back(least_of[static_cast<std::size_t>(p)]);
-      best_of[static_cast<std::size_t>(p)] = -1;
-    }
+  }
+}
+
+// Every deal class, found on several threads in runs of patterns and taken
+// in the order of the runs.
+DealKinds CollectDealKinds(const HoldTables& tables, const HoldPatterns& patterns) {
+  constexpr std::size_t kRun = 64;
+  const std::size_t count = TheRankPatterns().patterns.size();
+  std::vector<DealKinds> runs((count + kRun - 1) / kRun);
+  ForEachRunInParallel(count, kRun, DefaultThreads(), [&](std::size_t begin, std::size_t end, int) {
+    CollectPatterns(tables, patterns, begin, end, runs[begin / kRun]);
   });
+  DealKinds deals;
+  for (const DealKinds& run : runs) {
+    const auto offset = static_cast<uint32_t>(deals.pattern.size());
+    for (const uint32_t first : run.first) deals.first.push_back(first + offset);
+    deals.weight.insert(deals.weight.end(), run.weight.begin(), run.weight.end());
+    deals.best.insert(deals.best.end(), run.best.begin(), run.best.end());
+    deals.pattern.insert(deals.pattern.end(), run.pattern.begin(), run.pattern.end());
+    deals.value.insert(deals.value.end(), run.value.begin(), run.value.end());
+    deals.least.insert(deals.least.end(), run.least.begin(), run.least.end());
+  }
   deals.first.push_back(static_cast<uint32_t>(deals.pattern.size()));
   return deals;
 }
