@@ -38,7 +38,8 @@ class HoldPatterns {
   }
 
   int Count() const { return static_cast<int>(patterns_.size()); }
-  const HoldPattern& Pattern(int id) const { return patterns_[static_cast<std::size_t>(id)]; }
+  std::size_t Kinds() const { return patterns_.size(); }  // the same, as an index bound
+  const HoldPattern& Pattern(std::size_t id) const { return patterns_[id]; }
   // The pattern of the empty hold, which every deal has.
   int DiscardEverything() const { return discard_everything_; }
 
