@@ -9,6 +9,7 @@
 #include "odds/odds_report.h"
 #include "odds/strategy_chart.h"
 #include "odds/table_analysis.h"
+#include "platform/program_version.h"
 
 namespace dealwise {
 
@@ -40,6 +41,8 @@ bool ParseOddsArguments(const std::vector<std::string>& args, OddsRequest& reque
         option.name == "--multiples" || option.name == "--hand" || option.name == "--tables";
     if (option.name == "--help" || option.name == "-h") {
       request.help = true;
+    } else if (option.name == "--version" && !option.has_value) {
+      request.version = true;
     } else if (option.name == "--tens" && !option.has_value) {
       request.table.pairs = PairRule::Tens;
     } else if (option.name == "--strategy" && !option.has_value) {
@@ -118,6 +121,7 @@ std::string OddsUsage() {
          "  --tables FILE   more tables to work out in turn, one A,B,C,D,E,F,G,H,I a line\n"
          "                  (blank lines and lines starting with # are skipped)\n"
          "  --help          this text\n"
+         "  --version       the version of Dealwise\n"
          "\n"
          "Cards are a rank (A 2 3 4 5 6 7 8 9 T J Q K) and a suit (H D C S), in any case.\n"
          "Payouts are per unit bet and include the returned bet, as in the game.\n"
@@ -174,12 +178,16 @@ int RunOdds(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   std::string error;
   std::vector<PayTable> tables;
   if (!ParseOddsArguments(args, request, error) ||
-      (!request.help && !RequestedTables(request, tables, error))) {
+      (!request.help && !request.version && !RequestedTables(request, tables, error))) {
     err << "dealwise-odds: " << error << "\nTry 'dealwise-odds --help'.\n";
     return kOddsUsageError;
   }
   if (request.help) {
     out << OddsUsage();
+    return 0;
+  }
+  if (request.version) {
+    out << "dealwise-odds " DEALWISE_VERSION "\n";
     return 0;
   }
   // The counting tables depend only on the pair rule: built once, then reweighed

@@ -19,6 +19,7 @@ struct OddsRequest {
   std::vector<std::array<int, 9>> multiples_list;
   std::string tables_file;  // more tables, one a line, when not empty
   bool help = false;
+  bool version = false;
   bool has_hand = false;
   bool strategy = false;
   FiveCards hand{};

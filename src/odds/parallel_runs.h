@@ -14,14 +14,15 @@ namespace dealwise {
 // about eight, starting a thread costs more than its share of the work saves.
 inline int DefaultThreads() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  return 1;  // a web page without shared memory has no threads to start
-#endif
+  // A page built without threads cannot start one: everything runs on its own.
+  return 1;
+#else
   return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+#endif
 }
 
 // Calls work(begin, end, thread) for runs [begin, end) covering 0 .. count - 1,
-// on `threads` threads numbered 0 .. threads - 1 (0 is the caller's own, and
-// with one thread no other is started).
+// on `threads` threads numbered 0 .. threads - 1 (0 is the caller's own).
 template <typename Work>
 void ForEachRunInParallel(std::size_t count, std::size_t run, int threads, Work&& work) {
   std::atomic<std::size_t> next{0};

@@ -180,6 +180,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Require(out.str() == dealwise::OddsUsage(), "--help prints the usage");
     return 0;
   }
+  if (request.version) {
+    Require(out.str().rfind("dealwise-odds ", 0) == 0 && Lines(out.str()).size() == 1,
+            "--version prints one line");
+    return 0;
+  }
   std::vector<dealwise::PayTable> tables;
   Require(dealwise::RequestedTables(request, tables, error), "the tables are those accepted");
   // One report a table, a blank line between two.

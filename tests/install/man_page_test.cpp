@@ -93,6 +93,21 @@ TEST_F(ManPageTest, GamePageDescribesEverySetting) {
   }
 }
 
+// The game's --help names, by name, every setting the page describes.
+TEST_F(ManPageTest, GameUsageNamesEverySetting) {
+  ASSERT_EQ(tree.status(), 0) << tree.log();
+  const std::string help_file = tree.scratch().File("help.txt");
+  ASSERT_EQ(
+      RunShell(ShellQuote(tree.Bin("dealwise").string()) + " --help > " + ShellQuote(help_file)),
+      0);
+  const std::regex setting("DEALWISE_[A-Z]+");
+  const auto named = Matches(ReadFileBytes(help_file), setting);
+  auto sections = Sections(ReadFileBytes(tree.Man6("dealwise.6").string()));
+  const auto described = Matches(sections["ENVIRONMENT"], setting);
+  ASSERT_GE(described.size(), 5u);
+  EXPECT_EQ(named, described);
+}
+
 TEST_F(ManPageTest, OddsPageDescribesEveryOption) {
   ASSERT_EQ(tree.status(), 0) << tree.log();
   const std::string help_file = tree.scratch().File("help.txt");

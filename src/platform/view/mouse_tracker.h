@@ -10,11 +10,6 @@
 
 namespace dealwise::platform {
 
-// Button bits of the status word.
-inline constexpr int16_t kLeftButton = 1;
-inline constexpr int16_t kRightButton = 2;
-inline constexpr int16_t kMiddleButton = 4;
-
 class MouseTracker {
  public:
   // How long after moving the desktop cursor motion from before the move
