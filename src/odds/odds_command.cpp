@@ -1,5 +1,8 @@
 #include "odds/odds_command.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "odds/hold_choice.h"
 #include "odds/hold_tables.h"
 #include "odds/odds_report.h"
@@ -120,18 +123,27 @@ int RunOdds(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     err << "dealwise-odds: " << error << "\nTry 'dealwise-odds --help'.\n";
     return kOddsUsageError;
   }
+  // A failed write leaves its reason here; nothing else on the way sets it.
+  errno = 0;
   if (request.help) {
     out << OddsUsage();
-    return 0;
-  }
-  const HoldTables tables = BuildHoldTables(request.table);
-  if (request.has_hand) {
-    PrintHoldRanking(request.table, request.hand, RankHolds(tables, request.hand), out);
-  } else if (request.strategy) {
-    PrintStrategyChart(request.table, BuildStrategyChart(tables, HoldPatterns(request.table.pairs)),
-                       out);
   } else {
-    PrintTableReport(request.table, AnalyzeTable(tables), out);
+    const HoldTables tables = BuildHoldTables(request.table);
+    if (request.has_hand) {
+      PrintHoldRanking(request.table, request.hand, RankHolds(tables, request.hand), out);
+    } else if (request.strategy) {
+      PrintStrategyChart(request.table,
+                         BuildStrategyChart(tables, HoldPatterns(request.table.pairs)), out);
+    } else {
+      PrintTableReport(request.table, AnalyzeTable(tables), out);
+    }
+  }
+  // An answer that did not reach its reader must not pass for one that did.
+  if (!out.flush()) {
+    err << "dealwise-odds: " << kOddsWriteFailed;
+    if (errno != 0) err << ": " << std::strerror(errno);
+    err << "\n";
+    return kOddsOutputError;
   }
   return 0;
 }

@@ -11,6 +11,9 @@
 namespace dealwise {
 
 inline constexpr int kOddsUsageError = 2;
+// The output could not be written whole (a full disk, a closed descriptor).
+inline constexpr int kOddsOutputError = 1;
+inline constexpr const char* kOddsWriteFailed = "the output could not be written";
 
 struct OddsRequest {
   PayTable table;
@@ -26,7 +29,8 @@ bool ParseOddsArguments(const std::vector<std::string>& args, OddsRequest& reque
 
 std::string OddsUsage();
 
-// Runs the command; returns the exit status (0, or kOddsUsageError after a message on err).
+// Runs the command and flushes out; returns the exit status: 0, or after a
+// message on err kOddsUsageError or kOddsOutputError.
 int RunOdds(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace dealwise

@@ -58,8 +58,9 @@ class HeadlessBackend final : public Backend {
         CatchUp();
         return true;
       }
-      // A polling loop that reads the mouse sees this event on its next read.
-      if (polled_mouse) return false;
+      // A polling loop that reads the mouse sees a mouse event on its next
+      // read; a close acts at once, as it does in every wait of the window.
+      if (polled_mouse && e.kind != ScriptEventKind::Close) return false;
       Apply(Deliver());
     }
   }
