@@ -7,6 +7,7 @@
 
 #include "platform/runtime.h"
 #include "platform/session.h"
+#include "platform/standard_descriptors.h"
 
 namespace dealwise::platform {
 
@@ -47,6 +48,7 @@ int RunWithOptions(Options options, const std::function<void()>& body) {
 }
 
 int RunProgram(int argc, char** argv, const std::function<void()>& body) {
+  OpenMissingStandardDescriptors();
   Options options;
   try {
     options = OptionsFromEnvironment(argc, argv);

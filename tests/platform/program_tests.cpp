@@ -82,5 +82,42 @@ TEST_F(ProgramRun, RefusesABadSettingWithStatus2) {
   EXPECT_NE(stderr_text_.find("no-such-script"), std::string::npos) << stderr_text_;
 }
 
+// A descriptor of 0 to 2 that the program is started without is taken by
+// the first file it opens. The report lines and the messages must not go
+// into that file: here the printer file, opened at the start.
+struct ClosedDescriptorCase {
+  const char* name;
+  const char* redirect;  // for sh
+};
+
+class ClosedDescriptor : public testing::TestWithParam<ClosedDescriptorCase> {};
+
+TEST_P(ClosedDescriptor, TakesNothingMeantForItIntoAnotherFile) {
+  const test::TempDir dir;
+  // The coached run is cut off at the bet prompt: its report goes to standard
+  // output and "input script ended" to standard error.
+  test::WriteFileBytes(dir.File("script.txt"), "b h F5 Esc");
+  const std::string printer = dir.File("printer.txt");
+  const std::string game_dir = std::filesystem::path(DEALWISE_PROGRAM).parent_path().string();
+  const std::string command =
+      "for v in $(env | grep -o '^DEALWISE_[A-Za-z0-9_]*'); do unset \"$v\"; done; cd " +
+      test::ShellQuote(game_dir) +
+      " && DEALWISE_VIDEO=headless DEALWISE_INPUT=" + test::ShellQuote(dir.File("script.txt")) +
+      " DEALWISE_PRINTER=" + test::ShellQuote(printer) + " " + test::ShellQuote(DEALWISE_PROGRAM) +
+      " c >/dev/null 2>/dev/null " + GetParam().redirect;
+  EXPECT_EQ(test::RunShell(command, test::kGameRunLimit), 3);
+  const std::string printed = ReadFileBytes(printer);
+  EXPECT_NE(printed.find("(Bottom of Help)"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("Dealwise coach"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("input script ended"), std::string::npos) << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, ClosedDescriptor,
+                         testing::Values(ClosedDescriptorCase{"Input", "<&-"},
+                                         ClosedDescriptorCase{"Output", ">&-"},
+                                         ClosedDescriptorCase{"Error", "2>&-"},
+                                         ClosedDescriptorCase{"All", "<&- >&- 2>&-"}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
 }  // namespace
 }  // namespace dealwise
