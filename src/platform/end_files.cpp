@@ -8,13 +8,13 @@
 #include <cstring>
 #include <exception>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include "platform/graph/screen_png.h"
+#include "platform/quiet_write.h"
 #include "platform/regular_file.h"
 #include "platform/session.h"
 
@@ -28,7 +28,7 @@ std::function<StateReport()>& Reporter() {
 }
 
 void Complain(const std::string& variable, const std::string& problem) {
-  std::cerr << "dealwise: " << variable << ": " << problem << "\n";
+  WriteToConsole(STDERR_FILENO, "dealwise: " + variable + ": " + problem + "\n");
 }
 
 // The file is written afresh from its start, however long it was before.

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +18,7 @@
 
 #include "platform/backend.h"
 #include "platform/input_script.h"
+#include "platform/quiet_write.h"
 #include "platform/regular_file.h"
 #include "platform/runtime.h"
 
@@ -114,7 +114,7 @@ class HeadlessBackend final : public Backend {
   const ScriptEvent& HeadOrEnd() {
     const ScriptEvent* e = Head();
     if (!e) {
-      std::cerr << "input script ended\n" << std::flush;
+      WriteToConsole(STDERR_FILENO, "input script ended\n");
       throw ProgramExit{kExitScriptEnded};
     }
     return *e;

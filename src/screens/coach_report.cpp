@@ -88,8 +88,11 @@ void WriteCoachReport() {
   static bool written = false;
   if (written) return;
   written = true;
-  WriteOutputLine("Dealwise coach");
-  for (const std::string& line : CoachReportLines()) WriteOutputLine(line);
+  // One write, so that a reader who has stopped reading costs the console's
+  // timeout once, not once a line.
+  std::string text = "Dealwise coach";
+  for (const std::string& line : CoachReportLines()) text += "\n" + line;
+  WriteOutputLine(text);
 }
 
 void CoachReport(const MouseScreen* pointer_on) {

@@ -2,6 +2,7 @@
 // process: its exit statuses and the files it leaves.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -10,6 +11,7 @@
 #include "support/child_process.h"
 #include "support/game_process.h"
 #include "support/read_png.h"
+#include "support/stalled_pipe.h"
 #include "support/temp_dir.h"
 
 namespace dealwise {
@@ -81,6 +83,53 @@ TEST_F(ProgramRun, RefusesABadSettingWithStatus2) {
   EXPECT_EQ(Run("Esc", {{"DEALWISE_INPUT", dir_.File("no-such-script")}}), 2);
   EXPECT_NE(stderr_text_.find("no-such-script"), std::string::npos) << stderr_text_;
 }
+
+// Standard output or error a pipe that is full and never read, opened
+// blocking as a shell makes it: the game gives up on the console's lines
+// and ends as it would have.
+struct StalledConsoleCase {
+  const char* name;
+  bool stall_error;  // standard error stalls, else standard output
+  std::string script;
+  int status;
+  std::string setting = {};  // one more NAME=value; a bad one refuses the run
+};
+
+class StalledConsole : public testing::TestWithParam<StalledConsoleCase> {};
+
+TEST_P(StalledConsole, HoldsTheGameUpNoLongerThanItsTimeout) {
+  const StalledConsoleCase& c = GetParam();
+  const test::TempDir dir;
+  const test::StalledPipe pipe(dir.File("console"));
+  ASSERT_TRUE(pipe.ready());
+  test::WriteFileBytes(dir.File("script.txt"), c.script);
+  test::LaunchSpec launch;
+  launch.argv = {DEALWISE_PROGRAM, "c"};
+  launch.unset = {"DEALWISE_*"};
+  launch.env = {"DEALWISE_VIDEO=headless", "DEALWISE_INPUT=" + dir.File("script.txt"),
+                "DEALWISE_STATE=" + dir.File("state.txt")};
+  if (!c.setting.empty()) launch.env.push_back(c.setting);
+  launch.cwd = std::filesystem::path(DEALWISE_PROGRAM).parent_path().string();
+  launch.output_path = c.stall_error ? dir.File("stdout.txt") : dir.File("console");
+  launch.error_path = c.stall_error ? dir.File("console") : dir.File("stderr.txt");
+  // The limit only turns a game that waits for ever into a failure.
+  const test::Finished end = test::RunToEnd(launch, std::chrono::seconds(60));
+  EXPECT_FALSE(end.timed_out) << "the game was still held up by the pipe";
+  EXPECT_TRUE(end.exited);
+  EXPECT_EQ(end.code, c.status);
+  // A refused run writes no state.
+  if (c.setting.empty()) {
+    EXPECT_NE(ReadFileBytes(dir.File("state.txt")).find("Balance="), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, StalledConsole,
+    testing::Values(StalledConsoleCase{"OutputTheCoachsReport", false, "b q Enter", 0},
+                    StalledConsoleCase{"OutputACutOffReport", false, "b 2", 3},
+                    StalledConsoleCase{"ErrorTheScriptsEnd", true, "b", 3},
+                    StalledConsoleCase{"ErrorABadSetting", true, "Esc", 2, "DEALWISE_HEAP=lots"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // A descriptor of 0 to 2 that the program is started without is taken by
 // the first file it opens. The report lines and the messages must not go
