@@ -18,6 +18,7 @@ inline constexpr const char* kOddsWriteFailed = "the output could not be written
 struct OddsRequest {
   PayTable table;
   bool help = false;
+  bool version = false;
   bool has_hand = false;
   bool strategy = false;
   FiveCards hand{};

@@ -128,7 +128,7 @@ class RefusingBuffer : public std::streambuf {
 
 TEST(OddsCommand, AnOutputThatFailsGivesStatus1AndSaysSo) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {}, {"--help"}, {"--hand", "AH KH QH JH 9S"}, {"--strategy"}}) {
+           {}, {"--help"}, {"--version"}, {"--hand", "AH KH QH JH 9S"}, {"--strategy"}}) {
     RefusingBuffer refusing;
     std::ostream out(&refusing);
     std::ostringstream err;
@@ -136,6 +136,18 @@ TEST(OddsCommand, AnOutputThatFailsGivesStatus1AndSaysSo) {
     EXPECT_EQ(err.str().rfind("dealwise-odds: the output could not be written", 0), 0u)
         << err.str();
   }
+}
+
+// Anywhere among the options, as --help; nothing else is printed.
+TEST(OddsCommand, VersionIsTheProjectsVersion) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--version"}, std::vector<std::string>{"--tens", "--version"}}) {
+    const CommandRun run = RunWith(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "dealwise-odds " DEALWISE_VERSION "\n");
+  }
+  EXPECT_EQ(RunWith({"--version=1"}).status, kOddsUsageError);
 }
 
 TEST(OddsCommand, TableReportGivesTheExactReturnAndEveryClass) {

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Odds, OddsOutput,
                          testing::Values(OutputCase{"Report", ""},
                                          OutputCase{"Hand", "--hand 'AH KH QH JH 9S'"},
                                          OutputCase{"Strategy", "--strategy"},
-                                         OutputCase{"Help", "--help"}),
+                                         OutputCase{"Help", "--help"},
+                                         OutputCase{"Version", "--version"}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // A refused command line writes nothing on standard output, so a closed one
