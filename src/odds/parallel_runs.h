@@ -30,9 +30,11 @@ void ForEachRunInParallel(std::size_t count, std::size_t run, int threads, Work&
     for (std::size_t start; (start = next.fetch_add(run)) < count;)
       work(start, std::min(count, start + run), thread);
   };
-  std::vector<std::jthread> helpers;
+  // std::thread rather than std::jthread: the page's C++ library has no jthread.
+  std::vector<std::thread> helpers;
   for (int t = 1; t < threads; ++t) helpers.emplace_back(take_runs, t);
   take_runs(0);
+  for (std::thread& helper : helpers) helper.join();
 }
 
 }  // namespace dealwise
