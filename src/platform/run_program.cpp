@@ -48,7 +48,9 @@ int RunWithOptions(Options options, const std::function<void()>& body) {
     SayOnConsole("dealwise: fatal error");
     code = kExitFatal;
   }
-  session->WriteEndFiles();
+  // A file asked for and not written whole is as bad as a setting refused:
+  // whatever reads it next must not take the run for a good one.
+  if (!session->WriteEndFiles()) code = kExitBadSetup;
   return code;
 }
 

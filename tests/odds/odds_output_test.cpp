@@ -3,6 +3,7 @@
 // silent 0.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct OutputCase {
   const char* name;
   std::string args;
 };
+
+void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.name; }
 
 class OddsOutput : public testing::TestWithParam<OutputCase> {
  protected:

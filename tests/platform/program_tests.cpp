@@ -1,10 +1,12 @@
 // The dealwise program itself, started headless with a script in its own
 // process: its exit statuses and the files it leaves.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,8 @@ struct StalledConsoleCase {
   std::string setting = {};  // one more NAME=value; a bad one refuses the run
 };
 
+void PrintTo(const StalledConsoleCase& c, std::ostream* out) { *out << c.name; }
+
 class StalledConsole : public testing::TestWithParam<StalledConsoleCase> {};
 
 TEST_P(StalledConsole, HoldsTheGameUpNoLongerThanItsTimeout) {
@@ -131,6 +135,69 @@ INSTANTIATE_TEST_SUITE_P(
                     StalledConsoleCase{"ErrorABadSetting", true, "Esc", 2, "DEALWISE_HEAP=lots"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// The game's own deck may not be an end file: written over at the end, it
+// would make the next start fail.
+TEST(ProgramEndFiles, TheDeckIsRefusedAsAnEndFile) {
+  const test::TempDir dir;
+  const std::string game_dir = std::filesystem::path(DEALWISE_PROGRAM).parent_path().string();
+  std::filesystem::copy_file(game_dir + "/cardimg.dat", dir.File("cardimg.dat"));
+  const std::string deck = ReadFileBytes(dir.File("cardimg.dat"));
+  test::WriteFileBytes(dir.File("script.txt"), "Esc");
+  test::LaunchSpec launch;
+  launch.argv = {DEALWISE_PROGRAM};
+  launch.unset = {"DEALWISE_*"};
+  launch.env = {"DEALWISE_VIDEO=headless", "DEALWISE_INPUT=script.txt",
+                "DEALWISE_STATE=cardimg.dat"};
+  launch.cwd = dir.path().string();
+  launch.error_path = dir.File("stderr.txt");
+  const test::Finished end = test::RunToEnd(launch, test::kGameRunLimit);
+  EXPECT_TRUE(end.exited);
+  EXPECT_EQ(end.code, 2);
+  EXPECT_NE(ReadFileBytes(dir.File("stderr.txt"))
+                .find("DEALWISE_STATE: \"cardimg.dat\" is the card deck \"cardimg.dat\""),
+            std::string::npos)
+      << ReadFileBytes(dir.File("stderr.txt"));
+  EXPECT_TRUE(ReadFileBytes(dir.File("cardimg.dat")) == deck) << "the deck was changed";
+}
+
+// On a file system that is full the end files cannot be written: the run
+// ends with 2 and leaves no half picture, no empty state file and no
+// temporary file. The file system is a small one of the test's own, in a
+// mount namespace of its own, so nothing else sees it.
+TEST(ProgramEndFiles, AFullFileSystemEndsWith2AndLeavesNoPartOfAFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a file system of the test's own needs root";
+  if (test::RunShell("unshare --mount --propagation private true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "this machine refuses a mount namespace (unshare --mount)";
+  }
+  const test::TempDir dir;
+  std::filesystem::create_directory(dir.path() / "full");
+  const std::string game_dir = std::filesystem::path(DEALWISE_PROGRAM).parent_path().string();
+  test::WriteFileBytes(dir.File("script.txt"), "b 1 Enter q");
+  const std::string full = dir.File("full");
+  // The file system is filled to its last block before the game starts; the
+  // listing after the game is what it left.
+  const std::string inside =
+      "mount -t tmpfs -o size=64k tmpfs " + test::ShellQuote(full) + " && cd " +
+      test::ShellQuote(game_dir) + " && { head -c 1048576 /dev/zero > " +
+      test::ShellQuote(full + "/filler") + " 2>/dev/null; true; } && " +
+      "for v in $(env | grep -o '^DEALWISE_[A-Za-z0-9_]*'); do unset \"$v\"; done; " +
+      "DEALWISE_VIDEO=headless DEALWISE_INPUT=" + test::ShellQuote(dir.File("script.txt")) +
+      " DEALWISE_SNAPSHOT=" + test::ShellQuote(full + "/shot.png") +
+      " DEALWISE_STATE=" + test::ShellQuote(full + "/state.txt") + " " +
+      test::ShellQuote(DEALWISE_PROGRAM) + " 2>" + test::ShellQuote(dir.File("stderr.txt")) +
+      "; echo $? > " + test::ShellQuote(dir.File("status.txt")) + "; ls -A " +
+      test::ShellQuote(full) + " > " + test::ShellQuote(dir.File("left.txt"));
+  ASSERT_EQ(
+      test::RunShell("unshare --mount --propagation private sh -c " + test::ShellQuote(inside),
+                     test::kGameRunLimit),
+      0);
+  EXPECT_EQ(ReadFileBytes(dir.File("status.txt")), "2\n") << ReadFileBytes(dir.File("stderr.txt"));
+  EXPECT_EQ(ReadFileBytes(dir.File("left.txt")), "filler\n");
+  const std::string said = ReadFileBytes(dir.File("stderr.txt"));
+  EXPECT_NE(said.find("DEALWISE_SNAPSHOT"), std::string::npos) << said;
+  EXPECT_NE(said.find("No space left on device"), std::string::npos) << said;
+}
+
 // A descriptor of 0 to 2 that the program is started without is taken by
 // the first file it opens. The report lines and the messages must not go
 // into that file: here the printer file, opened at the start.
@@ -138,6 +205,8 @@ struct ClosedDescriptorCase {
   const char* name;
   const char* redirect;  // for sh
 };
+
+void PrintTo(const ClosedDescriptorCase& c, std::ostream* out) { *out << c.name; }
 
 class ClosedDescriptor : public testing::TestWithParam<ClosedDescriptorCase> {};
 

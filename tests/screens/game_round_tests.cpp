@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -449,6 +450,8 @@ std::vector<CloseCase> CloseCases() {
   }
   return cases;
 }
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
 
 class CloseWhileWaiting : public testing::TestWithParam<CloseCase> {};
 
