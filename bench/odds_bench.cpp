@@ -8,6 +8,8 @@
 #include "odds/deal_classes.h"
 #include "odds/hold_choice.h"
 #include "odds/hold_tables.h"
+#include "odds/parallel_runs.h"
+#include "odds/rank_patterns.h"
 #include "odds/strategy_chart.h"
 #include "odds/table_analysis.h"
 
@@ -43,10 +45,33 @@ int main() {
   using namespace dealwise;
   PayTable full_pay;
   full_pay.multiples = {1, 2, 3, 4, 6, 9, 25, 50, 800};
+  Fraction result;
 
   constexpr int kRuns = 5;
+  {
+    double best_one = 1e9, best_all = 1e9;
+    for (int run = 0; run < kRuns; ++run) {
+      auto start = Clock::now();
+      (void)BuildRankPatterns(1);
+      best_one = std::min(best_one, SecondsSince(start));
+      start = Clock::now();
+      (void)BuildRankPatterns(DefaultThreads());
+      best_all = std::min(best_all, SecondsSince(start));
+    }
+    std::printf("rank patterns:   %8.2f ms on 1 core, %.2f ms on %d (best of %d, once a process)\n",
+                best_one * 1e3, best_all * 1e3, DefaultThreads(), kRuns);
+  }
+  {
+    const HoldTables tables = BuildHoldTables(full_pay);
+    double best_one = 1e9;
+    for (int run = 0; run < kRuns; ++run) {
+      const auto start = Clock::now();
+      result = AnalyzeTable(tables, 1).expected_return;
+      best_one = std::min(best_one, SecondsSince(start));
+    }
+    std::printf("analysis 1 core: %8.2f ms (best of %d)\n", best_one * 1e3, kRuns);
+  }
   double best_tables = 1e9, best_analysis = 1e9, best_whole = 1e9;
-  Fraction result;
   for (int run = 0; run < kRuns; ++run) {
     const auto start = Clock::now();
     const HoldTables tables = BuildHoldTables(full_pay);

@@ -1,7 +1,8 @@
 # Run by `cmake --install`: writes the desktop entry for the prefix being
-# installed to, so that it starts the installed program in the deck's folder.
-# Set by the caller: DEALWISE_BINDIR, DEALWISE_DECKDIR and DEALWISE_APPDIR
-# (each absolute, or relative to the prefix), DEALWISE_DESKTOP_TEMPLATE and
+# installed to, so that it starts the installed program (which finds its deck
+# from its own folder).
+# Set by the caller: DEALWISE_BINDIR and DEALWISE_APPDIR (each absolute, or
+# relative to the prefix), DEALWISE_DESKTOP_TEMPLATE and
 # DEALWISE_DESKTOP_STAGE (a folder for the entry before it is installed).
 
 get_filename_component(dealwise_prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
@@ -36,14 +37,12 @@ function(dealwise_desktop_exec program out)
 endfunction()
 
 dealwise_installed_path("${DEALWISE_BINDIR}" dealwise_bindir)
-dealwise_installed_path("${DEALWISE_DECKDIR}" dealwise_deckdir)
 dealwise_installed_path("${DEALWISE_APPDIR}" dealwise_appdir)
 
 dealwise_desktop_exec("${dealwise_bindir}/dealwise" DEALWISE_DESKTOP_EXEC)
-dealwise_desktop_string("${dealwise_deckdir}" DEALWISE_DESKTOP_PATH)
 # One staged entry per destination, so that installs to different places at the
 # same time do not write over each other's entry.
-string(MD5 dealwise_destination "$ENV{DESTDIR}|${dealwise_appdir}|${dealwise_bindir}|${dealwise_deckdir}")
+string(MD5 dealwise_destination "$ENV{DESTDIR}|${dealwise_appdir}|${dealwise_bindir}")
 set(dealwise_staged "${DEALWISE_DESKTOP_STAGE}/${dealwise_destination}/dealwise.desktop")
 configure_file("${DEALWISE_DESKTOP_TEMPLATE}" "${dealwise_staged}" @ONLY)
 

@@ -1,14 +1,14 @@
 # Installation as desktop games have it: the programs, the card deck, a desktop
-# entry that starts the game where its deck is, the icons and the man pages.
-include(GNUInstallDirs)
+# entry, the software centre's description, the icons and the man pages. The
+# install folders are set at the top (GNUInstallDirs, DEALWISE_INSTALL_DECKDIR).
 
 install(TARGETS dealwise dealwise-odds RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/dealwise-odds.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-# The game reads its deck from the folder it runs in; the desktop entry starts
-# it there.
-set(DEALWISE_DECK_DESTINATION ${CMAKE_INSTALL_DATADIR}/dealwise)
-install(FILES ${CMAKE_BINARY_DIR}/game/cardimg.dat DESTINATION ${DEALWISE_DECK_DESTINATION})
+# The game finds the deck from its own folder, wherever the prefix is moved.
+install(FILES ${CMAKE_BINARY_DIR}/game/cardimg.dat DESTINATION ${DEALWISE_INSTALL_DECKDIR})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/dealwise.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo RENAME org.example.dealwise.metainfo.xml)
 
 get_property(dealwise_icon_sizes GLOBAL PROPERTY DEALWISE_ICON_SIZES)
 foreach(size ${dealwise_icon_sizes})
@@ -20,7 +20,6 @@ endforeach()
 # the prefix given then (cmake --install --prefix), not the configured one.
 install(CODE "
   set(DEALWISE_BINDIR [==[${CMAKE_INSTALL_BINDIR}]==])
-  set(DEALWISE_DECKDIR [==[${DEALWISE_DECK_DESTINATION}]==])
   set(DEALWISE_APPDIR [==[${CMAKE_INSTALL_DATADIR}/applications]==])
   set(DEALWISE_DESKTOP_TEMPLATE [==[${CMAKE_CURRENT_LIST_DIR}/dealwise.desktop.in]==])
   set(DEALWISE_DESKTOP_STAGE [==[${CMAKE_BINARY_DIR}/desktop-entry]==])

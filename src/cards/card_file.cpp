@@ -1,9 +1,11 @@
 // Finding the card image file and reading its records.
 #include "cards/card_file.h"
 
+#include <fcntl.h>
 #include <stdio.h>
 
 #include "cards/card_images.h"
+#include "cards/deck_places.h"
 #include "toolkit/file_exists.h"
 
 namespace dealwise {
@@ -16,12 +18,18 @@ uint16_t LittleEndian16(const uint8_t* bytes) {
   return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
 }
 
-}  // namespace
+// In the current folder the name is taken as the game always took it; in
+// another folder it is looked for under that folder.
+platform::OpenedFile OpenDeckName(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return OpenExistingFile(name);
+  return platform::OpenRegularFile(folder + "/" + name, O_RDONLY);
+}
 
-FoundCardFile FindCardFile() {
+FoundCardFile FindCardFileIn(const std::string& folder) {
   FoundCardFile found;
+  found.folder = folder;
   for (const char* name : {"cardimg.dat", "CARDIMG.DAT"}) {
-    platform::OpenedFile opened = OpenExistingFile(name);
+    platform::OpenedFile opened = OpenDeckName(folder, name);
     if (opened.kind == platform::FileKind::Regular) {
       found.file = CardFile(::fdopen(opened.fd.get(), "rb"));
       if (found.file) opened.fd.Release();
@@ -36,6 +44,20 @@ FoundCardFile FindCardFile() {
   }
   return found;
 }
+
+}  // namespace
+
+// The first folder that holds a file of the deck's name decides, readable or
+// not, so that a deck in the current folder is always the one used.
+FoundCardFile FindCardFile(const std::vector<std::string>& folders) {
+  for (const std::string& folder : folders) {
+    FoundCardFile found = FindCardFileIn(folder);
+    if (found.file || found.unreadable) return found;
+  }
+  return {};
+}
+
+FoundCardFile FindCardFile() { return FindCardFile(DeckFolders()); }
 
 RecordCheck ReadCardRecord(std::FILE* file, uint8_t* buffer) {
   const std::size_t got = std::fread(buffer, 1, kCardImageBytes, file);

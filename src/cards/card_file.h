@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace dealwise {
 
@@ -14,14 +15,19 @@ struct CardFileCloser {
 };
 using CardFile = std::unique_ptr<std::FILE, CardFileCloser>;
 
-// The card file as found in the current directory, under "cardimg.dat" or
-// "CARDIMG.DAT" (as a copy from an old disk may be called), opened once for
-// reading; the loader reads it through that same open.
+// The card file as found under "cardimg.dat" or "CARDIMG.DAT" (as a copy from
+// an old disk may be called), opened once for reading; the loader reads it
+// through that same open.
 struct FoundCardFile {
   std::string name;         // the name found, or the one that is there but unreadable
+  std::string folder;       // where it was found; empty for the current folder
   CardFile file;            // null when neither name could be opened
   bool unreadable = false;  // a file of that name is there but cannot be read
 };
+// Looks in each folder in turn ("" is the current folder); the first that
+// holds a file of either name gives it.
+FoundCardFile FindCardFile(const std::vector<std::string>& folders);
+// The same in the game's own folders (DeckFolders).
 FoundCardFile FindCardFile();
 
 enum class RecordCheck {

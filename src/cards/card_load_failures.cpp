@@ -1,6 +1,9 @@
 // The failure messages of the card loader.
 #include "cards/card_load_failures.h"
 
+#include <iostream>
+
+#include "cards/deck_places.h"
 #include "platform/graph/graph.h"
 #include "platform/runtime.h"
 #include "toolkit/graphics_startup.h"
@@ -49,7 +52,11 @@ void NotEnoughMemory(int32_t need) {
   WaitAndEnd();
 }
 
-void CardFileMissing() {
+// The screen keeps the game's own words; the folders looked in go to the
+// standard error, where a player who started the game from a terminal sees
+// where to put the deck.
+void CardFileMissing(const std::vector<std::string>& folders) {
+  std::cerr << "dealwise: cardimg.dat was not found in " << DescribeDeckFolders(folders) << "\n";
   FileMessage("The file \"cardimg.DAT\" cannot be found.",
               "It must be in the current directory to load the cards.");
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cards/card_file.h"
 
@@ -11,7 +12,8 @@ namespace dealwise {
 
 // need: the bytes the loader asked for.
 [[noreturn]] void NotEnoughMemory(int32_t need);
-[[noreturn]] void CardFileMissing();
+// folders: every folder the deck was looked for in (DeckFolders).
+[[noreturn]] void CardFileMissing(const std::vector<std::string>& folders);
 // A file of the card file's name is there, but it is no file that can be
 // read (a folder, a pipe, no permission).
 [[noreturn]] void CardFileUnreadable(const std::string& name);

@@ -3,10 +3,12 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "cards/card_file.h"
 #include "cards/card_images.h"
 #include "cards/card_load_failures.h"
+#include "cards/deck_places.h"
 #include "cards/loading_display.h"
 #include "platform/graph/graph.h"
 #include "platform/runtime.h"
@@ -64,10 +66,11 @@ void LoadCardImages(int32_t count) {
   // The test is against the largest free block, as every picture must fit.
   const int32_t need = (count + 1 + kSpareImages) * kCardImageBytes;
   if (!(MaxAvail() > need)) NotEnoughMemory(need);
-  const FoundCardFile found = FindCardFile();
+  const std::vector<std::string> folders = DeckFolders();
+  const FoundCardFile found = FindCardFile(folders);
   if (!found.file) {
     if (found.unreadable) CardFileUnreadable(found.name);
-    CardFileMissing();
+    CardFileMissing(folders);
   }
 
   AllocateCardImages(static_cast<int16_t>(count));

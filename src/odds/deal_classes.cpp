@@ -18,6 +18,18 @@ const std::array<std::vector<uint16_t>, 6>& RankMasksBySize() {
   return lists;
 }
 
+const std::vector<uint16_t>& FirstSuitMasks() {
+  // Five cards in four suits: the first suit, which holds the highest mask, has one to five.
+  static const std::vector<uint16_t> masks = [] {
+    std::vector<uint16_t> all;
+    for (int size = 1; size <= 5; ++size)
+      all.insert(all.end(), RankMasksBySize()[static_cast<std::size_t>(size)].begin(),
+                 RankMasksBySize()[static_cast<std::size_t>(size)].end());
+    return all;
+  }();
+  return masks;
+}
+
 FiveCards CardsOfSuitMasks(const std::array<unsigned, 4>& suit_masks) {
   FiveCards cards;
   int n = 0;

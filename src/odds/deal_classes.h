@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -22,11 +23,12 @@ const std::array<std::vector<uint16_t>, 6>& RankMasksBySize();
 FiveCards CardsOfSuitMasks(const std::array<unsigned, 4>& suit_masks);
 int DealsInClass(const std::array<unsigned, 4>& descending_masks);
 
-// Calls visit(cards in ascending rank order, deals in the class) once per class.
+// Calls visit(cards in ascending rank order, deals in the class) once per class
+// whose first suit has the cards `first_mask`.
 template <typename Visit>
-void ForEachDealClass(Visit&& visit) {
+void ForEachDealClassWithFirst(unsigned first_mask, Visit&& visit) {
   const auto& masks = RankMasksBySize();
-  std::array<unsigned, 4> suit_masks{};
+  std::array<unsigned, 4> suit_masks{first_mask, 0, 0, 0};
   auto fill = [&](auto& self, int suit, unsigned bound, int left) -> void {
     const int smallest = suit == 3 ? left : 0;
     for (int size = smallest; size <= left; ++size) {
@@ -41,7 +43,16 @@ void ForEachDealClass(Visit&& visit) {
       }
     }
   };
-  fill(fill, 0, (1u << 13) - 1, 5);
+  fill(fill, 1, first_mask, 5 - std::popcount(first_mask));
+}
+
+// The masks the first suit takes, in the order ForEachDealClass visits them.
+const std::vector<uint16_t>& FirstSuitMasks();
+
+// Calls visit(cards in ascending rank order, deals in the class) once per class.
+template <typename Visit>
+void ForEachDealClass(Visit&& visit) {
+  for (const uint16_t first : FirstSuitMasks()) ForEachDealClassWithFirst(first, visit);
 }
 
 }  // namespace dealwise

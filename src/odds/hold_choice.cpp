@@ -1,6 +1,7 @@
 #include "odds/hold_choice.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace dealwise {
 
@@ -22,24 +23,24 @@ bool HoldGoesFirst(const HoldValue& a, const HoldValue& b) {
   return (a.mask & differ & (0u - differ)) != 0;
 }
 
-HoldPick BestHold(const HoldTables& tables, const SubsetKeys& keys) {
-  std::array<int64_t, 32> totals;
-  SupersetTotals(tables.payout, keys, totals);
-  ExcludeDiscards(totals);
-  HoldPick best{0, -1};
-  int equal = 0;
+bool HighestHold(const std::array<int64_t, 32>& totals, HoldPick& best) {
+  // Without branches: the highest value first, then which holds have it.
+  std::array<int64_t, 32> values;
+  int64_t highest = -1;
   for (unsigned m = 0; m < 32; ++m) {
-    const int64_t value = totals[m] * kScaleOfMask[m];
-    if (value > best.scaled_value) {
-      best = {m, value};
-      equal = 1;
-    } else if (value == best.scaled_value) {
-      ++equal;
-    }
+    values[m] = totals[m] * kScaleOfMask[m];
+    highest = std::max(highest, values[m]);
   }
-  if (equal == 1) return best;
+  uint32_t with_highest = 0;
+  for (unsigned m = 0; m < 32; ++m)
+    with_highest |= static_cast<uint32_t>(values[m] == highest) << m;
+  best = {static_cast<unsigned>(std::countr_zero(with_highest)), highest};
+  return (with_highest & (with_highest - 1)) == 0;
+}
 
-  // Equal best values are rare enough to settle with the squares only then.
+HoldPick SettleTie(const HoldTables& tables, const SubsetKeys& keys,
+                   const std::array<int64_t, 32>& totals, HoldPick best) {
+  // Equal best values are rare enough to work out the squares only then.
   std::array<int64_t, 32> squares;
   SupersetTotals(tables.payout_squared, keys, squares);
   ExcludeDiscards(squares);
@@ -50,6 +51,15 @@ HoldPick BestHold(const HoldTables& tables, const SubsetKeys& keys) {
       chosen = candidate;
   }
   return {chosen.mask, best.scaled_value};
+}
+
+HoldPick BestHold(const HoldTables& tables, const SubsetKeys& keys) {
+  std::array<int64_t, 32> totals;
+  SupersetTotals(tables.payout, keys, totals);
+  ExcludeDiscards(totals);
+  HoldPick best;
+  if (HighestHold(totals, best)) return best;
+  return SettleTie(tables, keys, totals, best);
 }
 
 std::array<RankedHold, 32> RankHolds(const HoldTables& tables, const FiveCards& hand) {

@@ -34,6 +34,13 @@ struct HoldPick {
 // The first hold in ranking order of five cards in ascending rank order (KeysOfSubsets).
 HoldPick BestHold(const HoldTables& tables, const SubsetKeys& keys);
 
+// The same in two steps, from the payout totals of the holds (as ExcludeDiscards
+// leaves them): the hold of highest value, false when others have that value too;
+// then, only for such a tie, the ranking's order among them.
+bool HighestHold(const std::array<int64_t, 32>& totals, HoldPick& best);
+HoldPick SettleTie(const HoldTables& tables, const SubsetKeys& keys,
+                   const std::array<int64_t, 32>& totals, HoldPick best);
+
 struct RankedHold {
   HoldValue hold;
   int place = 1;      // 1 + the number of holds of higher expected value

@@ -5,6 +5,7 @@
 #include "odds/odds_report.h"
 #include "odds/strategy_chart.h"
 #include "odds/table_analysis.h"
+#include "platform/program_version.h"
 
 namespace dealwise {
 
@@ -36,6 +37,8 @@ bool ParseOddsArguments(const std::vector<std::string>& args, OddsRequest& reque
     const bool wants_value = option.name == "--multiples" || option.name == "--hand";
     if (option.name == "--help" || option.name == "-h") {
       request.help = true;
+    } else if (option.name == "--version" && !option.has_value) {
+      request.version = true;
     } else if (option.name == "--tens" && !option.has_value) {
       request.table.pairs = PairRule::Tens;
     } else if (option.name == "--strategy" && !option.has_value) {
@@ -100,6 +103,7 @@ std::string OddsUsage() {
          "                  four of a kind, straight flush, royal flush; each 0 to 9999\n"
          "                  (default 1,2,3,4,6,9,25,50,100)\n"
          "  --help          this text\n"
+         "  --version       the version of Dealwise\n"
          "\n"
          "Cards are a rank (A 2 3 4 5 6 7 8 9 T J Q K) and a suit (H D C S), in any case.\n"
          "Payouts are per unit bet and include the returned bet, as in the game.\n"
@@ -122,6 +126,10 @@ int RunOdds(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   if (request.help) {
     out << OddsUsage();
+    return 0;
+  }
+  if (request.version) {
+    out << "dealwise-odds " DEALWISE_VERSION "\n";
     return 0;
   }
   const HoldTables tables = BuildHoldTables(request.table);

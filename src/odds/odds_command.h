@@ -15,6 +15,7 @@ inline constexpr int kOddsUsageError = 2;
 struct OddsRequest {
   PayTable table;
   bool help = false;
+  bool version = false;
   bool has_hand = false;
   bool strategy = false;
   FiveCards hand{};

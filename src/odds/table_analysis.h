@@ -15,6 +15,7 @@ struct TableAnalysis {
   Fraction variance;                                    // of the payout per unit bet
 };
 
-TableAnalysis AnalyzeTable(const HoldTables& tables);
+// On `threads` threads, or DefaultThreads() when 0; the result is the same on any number.
+TableAnalysis AnalyzeTable(const HoldTables& tables, int threads = 0);
 
 }  // namespace dealwise

@@ -15,6 +15,11 @@ struct KeyStroke {
   uint8_t scan = 0;
 };
 
+// Mouse buttons as bits of the driver's status word.
+inline constexpr int16_t kLeftButton = 1;
+inline constexpr int16_t kRightButton = 2;
+inline constexpr int16_t kMiddleButton = 4;
+
 struct MouseSample {
   int16_t x = 0;  // screen pixels, not yet clamped to the driver's limits
   int16_t y = 0;

@@ -14,11 +14,6 @@ namespace dealwise::platform {
 
 enum class ScriptEventKind { Key, MouseMove, MousePress, MouseRelease, Wait, Close };
 
-// Mouse buttons as bits of the driver's status word.
-inline constexpr int16_t kLeftButton = 1;
-inline constexpr int16_t kRightButton = 2;
-inline constexpr int16_t kMiddleButton = 4;
-
 struct ScriptEvent {
   ScriptEventKind kind = ScriptEventKind::Key;
   KeyStroke key;  // Key

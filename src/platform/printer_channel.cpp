@@ -21,6 +21,14 @@ std::chrono::steady_clock::time_point PrinterChannel::PrintDeadline() {
   return *print_deadline_;
 }
 
+void PrinterChannel::NoteGivenUp(std::chrono::steady_clock::time_point deadline) {
+  // The writes wait in whole milliseconds, so they give up with less than
+  // one left.
+  if (deadline - std::chrono::steady_clock::now() < std::chrono::milliseconds(1)) {
+    ++budgets_run_out_;
+  }
+}
+
 void PrinterChannel::WriteLine(const std::string& line) {
   const std::string text = line + "\r\n";
   if (file_path_) {
@@ -33,7 +41,10 @@ void PrinterChannel::WriteLine(const std::string& line) {
                           O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
       file_failed_ = !file_.valid();
     }
-    if (file_.valid() && !WriteQuietly(file_.get(), text, deadline)) print_failed_ = true;
+    if (file_.valid() && !WriteQuietly(file_.get(), text, deadline)) {
+      print_failed_ = true;
+      NoteGivenUp(deadline);
+    }
   } else if (spooler_) {
     collected_ += text;
   }
@@ -42,7 +53,8 @@ void PrinterChannel::WriteLine(const std::string& line) {
 void PrinterChannel::HandOver() {
   if (spooler_) {
     if (!collected_.empty()) {
-      spooler_->Submit(collected_, PrintDeadline());
+      const auto deadline = PrintDeadline();
+      if (!spooler_->Submit(collected_, deadline)) NoteGivenUp(deadline);
       collected_.clear();
     }
     if (spooler_->running() > 0) spooler_->Reap();

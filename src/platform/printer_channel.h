@@ -33,8 +33,14 @@ class PrinterChannel {
 
   static constexpr std::chrono::milliseconds kPrintBudget{200};
 
+  // How many prints so far were cut short because the printer had not taken
+  // their lines when the budget ran out.
+  int budgets_run_out() const { return budgets_run_out_; }
+
  private:
   std::chrono::steady_clock::time_point PrintDeadline();
+  // A write that gave up: counted when it was the budget that ran out.
+  void NoteGivenUp(std::chrono::steady_clock::time_point deadline);
 
   std::optional<std::string> file_path_;
   UniqueFd file_;
@@ -43,6 +49,7 @@ class PrinterChannel {
   std::string collected_;
   std::optional<std::chrono::steady_clock::time_point> print_deadline_;
   bool print_failed_ = false;
+  int budgets_run_out_ = 0;
 };
 
 // lp when it is on the PATH.

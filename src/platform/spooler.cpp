@@ -82,9 +82,9 @@ Spooler::~Spooler() {
   }
 }
 
-void Spooler::Submit(const std::string& data, std::chrono::steady_clock::time_point deadline) {
+bool Spooler::Submit(const std::string& data, std::chrono::steady_clock::time_point deadline) {
   int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) return;
+  if (::pipe2(fds, O_CLOEXEC) != 0) return false;
   UniqueFd read_end(fds[0]);
   UniqueFd write_end(fds[1]);
 
@@ -108,12 +108,12 @@ void Spooler::Submit(const std::string& data, std::chrono::steady_clock::time_po
   char* argv[] = {arg0.data(), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, program_.c_str(), &setup.actions, &setup.attributes, argv, environ) != 0) {
-    return;
+    return false;
   }
   children_.push_back(pid);
   read_end.Reset();
   ::fcntl(write_end.get(), F_SETFL, ::fcntl(write_end.get(), F_GETFL) | O_NONBLOCK);
-  WriteQuietly(write_end.get(), data, deadline);
+  return WriteQuietly(write_end.get(), data, deadline);
 }
 
 void Spooler::Reap() {

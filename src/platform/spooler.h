@@ -26,8 +26,9 @@ class Spooler {
   Spooler& operator=(const Spooler&) = delete;
 
   // Starts one job reading data, and gives it until deadline to take it;
-  // what it has not taken by then is dropped. Every failure is silent.
-  void Submit(const std::string& data, std::chrono::steady_clock::time_point deadline);
+  // what it has not taken by then is dropped. Every failure is silent to the
+  // player; the result says whether the job took all of it.
+  bool Submit(const std::string& data, std::chrono::steady_clock::time_point deadline);
   // Collects the jobs that have finished.
   void Reap();
   size_t running() const { return children_.size(); }

@@ -1,10 +1,18 @@
-// Dealwise: the command line goes to the game as its letters S, T and G.
+// Dealwise: the command line goes to the game as its letters S, T and G,
+// unless it asks only for the usage or the version.
+#include <iostream>
+#include <string>
+#include <vector>
+
 #include "platform/session.h"
 #include "rules/state_report.h"
 #include "screens/main_sequence.h"
+#include "screens/program_info.h"
 #include "screens/run_report.h"
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> params(argv + 1, argv + argc);
+  if (const auto status = dealwise::AnswerInfoRequest(params, std::cout)) return *status;
   return dealwise::platform::RunProgram(argc, argv, [] {
     dealwise::RegisterGameStateReport();
     dealwise::AddRunReport();

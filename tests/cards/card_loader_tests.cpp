@@ -12,7 +12,9 @@
 
 #include "cards/card_file.h"
 #include "cards/card_loader.h"
+#include "cards/deck_places.h"
 #include "cards_fixture.h"
+#include "platform/executable_folder.h"
 #include "support/forked_check.h"
 #include "support/screen_probe.h"
 #include "support/toolkit_fixture.h"
@@ -278,6 +280,59 @@ TEST_F(CardsTest, TheFileFoundIsTheFileRead) {
   EXPECT_EQ(ReadCardRecord(found.file.get(), reinterpret_cast<uint8_t*>(record.data())),
             RecordCheck::Whole);
   EXPECT_TRUE(record == RecordOf(TestDeck(), 0));
+}
+
+// The folders are tried in order and the first that holds a file of the
+// deck's name decides, so that a deck in the current folder always wins and
+// a broken one there is reported rather than passed over.
+TEST_F(CardsTest, FoldersAreTriedInOrderAndTheFirstWithTheNameDecides) {
+  const std::filesystem::path installed = dir_.path() / "installed";
+  const std::filesystem::path other = dir_.path() / "other";
+  std::filesystem::create_directories(installed);
+  std::filesystem::create_directories(other);
+  WriteFileBytes((installed / "cardimg.dat").string(), TestDeck());
+  WriteFileBytes((other / "CARDIMG.DAT").string(), TestDeck());
+  const std::vector<std::string> folders = {"", installed.string(), other.string()};
+
+  // Nothing in the current folder: the installed one gives its deck.
+  FoundCardFile found = FindCardFile(folders);
+  EXPECT_TRUE(found.file);
+  EXPECT_EQ(found.folder, installed.string());
+  EXPECT_EQ(found.name, "cardimg.dat");
+
+  // Only a later folder holds it, under the other spelling.
+  found = FindCardFile({"", (dir_.path() / "none").string(), other.string()});
+  EXPECT_TRUE(found.file);
+  EXPECT_EQ(found.folder, other.string());
+  EXPECT_EQ(found.name, "CARDIMG.DAT");
+
+  // A deck in the current folder wins.
+  WriteFile("cardimg.dat", TestDeck());
+  found = FindCardFile(folders);
+  EXPECT_TRUE(found.file);
+  EXPECT_EQ(found.folder, "");
+
+  // A folder of the deck's name there is reported, not passed over.
+  std::filesystem::remove(dir_.path() / "cardimg.dat");
+  std::filesystem::create_directory(dir_.path() / "cardimg.dat");
+  found = FindCardFile(folders);
+  EXPECT_FALSE(found.file);
+  EXPECT_TRUE(found.unreadable);
+  EXPECT_EQ(found.folder, "");
+
+  // Found nowhere: no file, nothing unreadable.
+  found = FindCardFile({(dir_.path() / "none").string()});
+  EXPECT_FALSE(found.file);
+  EXPECT_FALSE(found.unreadable);
+}
+
+// The game's own folders: the current one first, then the installed deck's
+// folder seen from this program's folder, then the configured one.
+TEST(DeckFolders, AreTheCurrentTheProgramsAndTheConfiguredFolder) {
+  const std::filesystem::path from_program =
+      std::filesystem::path(platform::ExecutableFolder()) / DEALWISE_DECK_FROM_PROGRAM;
+  EXPECT_EQ(DeckFolders(), (std::vector<std::string>{"", from_program.lexically_normal().string(),
+                                                     DEALWISE_DECK_FOLDER}));
 }
 
 // Checked as an ordinary user in a child process: root reads any file.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/view_geometry.h"
+#include "platform/view/view_geometry.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "support/virtual_display.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/window/view_geometry.h"
+#include "platform/view/view_geometry.h"
 
 namespace dealwise::platform {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/graph/palette.h"
-#include "platform/window/view_geometry.h"
+#include "platform/view/view_geometry.h"
 #include "support/read_png.h"
 
 namespace dealwise::e2e {

@@ -1,5 +1,5 @@
-// The installed desktop entry starts the installed game in the folder of its
-// deck, read the way a desktop reads the entry.
+// The installed desktop entry and its actions start the installed game, read
+// the way a desktop reads the entry.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,32 +10,41 @@
 #include <vector>
 
 #include "install_run.h"
+#include "support/game_process.h"
 
 namespace dealwise::test {
 namespace {
 
 using Entry = std::map<std::string, std::string>;
+using Groups = std::map<std::string, Entry>;
 
-// The keys of the [Desktop Entry] group; nullopt when the file has no such
-// group first.
-std::optional<Entry> ReadDesktopEntry(const fs::path& file) {
+// The groups of the file by name, each with its keys; nullopt when the file
+// does not begin with the [Desktop Entry] group or holds a line that is
+// neither a group, a key nor a comment.
+std::optional<Groups> ReadDesktopGroups(const fs::path& file) {
   std::istringstream in(ReadFileBytes(file.string()));
-  Entry entry;
-  bool in_group = false;
+  Groups groups;
+  std::string group;
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
-    if (line[0] == '[') {
-      if (!in_group && line != "[Desktop Entry]") return std::nullopt;
-      in_group = line == "[Desktop Entry]";
+    if (line[0] == '[' && line.back() == ']') {
+      group = line.substr(1, line.size() - 2);
+      if (groups.empty() && group != "Desktop Entry") return std::nullopt;
+      groups[group];
       continue;
     }
-    if (!in_group) return std::nullopt;
     const size_t eq = line.find('=');
-    if (eq == std::string::npos) return std::nullopt;
-    entry[line.substr(0, eq)] = line.substr(eq + 1);
+    if (group.empty() || eq == std::string::npos) return std::nullopt;
+    groups[group][line.substr(0, eq)] = line.substr(eq + 1);
   }
-  if (!in_group) return std::nullopt;
-  return entry;
+  if (groups.empty()) return std::nullopt;
+  return groups;
+}
+
+std::optional<Entry> ReadDesktopEntry(const fs::path& file) {
+  const auto groups = ReadDesktopGroups(file);
+  if (!groups) return std::nullopt;
+  return groups->at("Desktop Entry");
 }
 
 // The escapes of a string value: \s \n \t \r and \\.
@@ -103,52 +112,80 @@ class DesktopEntryTest : public ::testing::Test {
   InstalledTree tree;
 };
 
-TEST_F(DesktopEntryTest, NamesTheInstalledProgramAndTheDeckFolder) {
+TEST_F(DesktopEntryTest, NamesTheInstalledProgramAndItsActions) {
   ASSERT_EQ(tree.status(), 0) << tree.log();
-  const auto entry = ReadDesktopEntry(tree.DesktopEntry());
-  ASSERT_TRUE(entry) << "not a desktop entry: " << tree.DesktopEntry();
-  Entry e = *entry;
+  const auto groups = ReadDesktopGroups(tree.DesktopEntry());
+  ASSERT_TRUE(groups) << "not a desktop entry: " << tree.DesktopEntry();
+  Entry e = groups->at("Desktop Entry");
   EXPECT_EQ(e["Type"], "Application");
   EXPECT_EQ(e["Name"], "Dealwise");
   EXPECT_EQ(e["Icon"], "dealwise");
   EXPECT_EQ(e["Terminal"], "false");
   const auto categories = SplitList(e["Categories"]);
   EXPECT_EQ(categories, (std::vector<std::string>{"Game", "CardGame"}));
+  // The game finds its deck itself: the entry sets no folder to start in.
+  EXPECT_EQ(e.count("Path"), 0u) << e["Path"];
 
   // The prefix holds a blank and a dollar sign: Exec must quote the program.
   const auto words = ExecWords(e["Exec"]);
   ASSERT_TRUE(words) << e["Exec"];
   ASSERT_EQ(words->size(), 1u) << e["Exec"];
   EXPECT_TRUE(SamePath(words->front(), tree.Bin("dealwise"))) << e["Exec"];
-  const fs::path folder = UnescapeString(e["Path"]);
-  EXPECT_TRUE(SamePath(folder, tree.Deck().parent_path())) << e["Path"];
+
+  // Each action is the same program with its letter.
+  EXPECT_EQ(SplitList(e["Actions"]), (std::vector<std::string>{"coach", "sound"}));
+  const struct {
+    const char* action;
+    const char* name;
+    const char* letter;
+  } actions[] = {{"coach", "Play with the coach", "C"}, {"sound", "Play with sound", "S"}};
+  for (const auto& action : actions) {
+    const auto group = groups->find(std::string("Desktop Action ") + action.action);
+    ASSERT_NE(group, groups->end()) << action.action;
+    Entry a = group->second;
+    EXPECT_EQ(a["Name"], action.name);
+    const auto action_words = ExecWords(a["Exec"]);
+    ASSERT_TRUE(action_words && action_words->size() == 2) << a["Exec"];
+    EXPECT_TRUE(SamePath(action_words->front(), tree.Bin("dealwise"))) << a["Exec"];
+    EXPECT_EQ(action_words->back(), action.letter);
+  }
 }
 
-// What a desktop does with the entry: change to Path, run Exec. The same start
-// from another folder fails for want of the deck, so Path is what matters.
-TEST_F(DesktopEntryTest, StartsTheGameWhereItsDeckIs) {
+// What a desktop does with the entry: run Exec, in whatever folder the
+// desktop is in (here an empty one). The game finds its deck and plays; each
+// action hands it its letter.
+TEST_F(DesktopEntryTest, StartsTheGameFromAnyFolder) {
   ASSERT_EQ(tree.status(), 0) << tree.log();
-  auto entry = ReadDesktopEntry(tree.DesktopEntry());
-  ASSERT_TRUE(entry);
-  const auto words = ExecWords((*entry)["Exec"]);
-  ASSERT_TRUE(words && words->size() == 1);
-  const std::string program = words->front();
-  const std::string folder = UnescapeString((*entry)["Path"]);
-
-  // Q on the title screen ends the game normally; without a deck the same key
-  // only dismisses the loader's message.
-  const std::string script = tree.scratch().File("quit.txt");
-  WriteFileBytes(script, "q\n");
-  const auto start_in = [&](const std::string& dir) {
-    return RunShell("cd " + ShellQuote(dir) +
-                    " && DEALWISE_VIDEO=headless DEALWISE_MOUSE=0 DEALWISE_INPUT=" +
-                    ShellQuote(script) + " timeout 60 " + ShellQuote(program) + " > " +
-                    ShellQuote(tree.scratch().File("run.log")) + " 2>&1");
-  };
-  EXPECT_EQ(start_in(folder), 0) << ReadFileBytes(tree.scratch().File("run.log"));
+  const auto groups = ReadDesktopGroups(tree.DesktopEntry());
+  ASSERT_TRUE(groups);
   const fs::path empty = tree.scratch().path() / "elsewhere";
   fs::create_directories(empty);
-  EXPECT_EQ(start_in(empty.string()), 1) << ReadFileBytes(tree.scratch().File("run.log"));
+  const std::string script = tree.scratch().File("quit.txt");
+  WriteFileBytes(script, "q\n");
+
+  const struct {
+    const char* group;
+    const char* letters;
+  } starts[] = {
+      {"Desktop Entry", ""}, {"Desktop Action coach", "C"}, {"Desktop Action sound", "S"}};
+  for (const auto& start : starts) {
+    SCOPED_TRACE(start.group);
+    const auto group = groups->find(start.group);
+    ASSERT_NE(group, groups->end());
+    const auto words = ExecWords(group->second.at("Exec"));
+    ASSERT_TRUE(words && !words->empty());
+    std::string command =
+        "cd " + ShellQuote(empty.string()) +
+        " && DEALWISE_VIDEO=headless DEALWISE_MOUSE=0 DEALWISE_INPUT=" + ShellQuote(script) +
+        " DEALWISE_STATE=" + ShellQuote(tree.scratch().File("state.txt")) + " timeout 60";
+    for (const std::string& word : *words) command += " " + ShellQuote(word);
+    const std::string log = tree.scratch().File("run.log");
+    // Q on the title screen ends the game normally; without a deck the same
+    // key only dismisses the loader's message, with status 1.
+    ASSERT_EQ(RunShell(command + " > " + ShellQuote(log) + " 2>&1"), 0) << ReadFileBytes(log);
+    EXPECT_EQ(ReadStateFile(tree.scratch().File("state.txt"))["ParamLetters"], start.letters);
+    EXPECT_EQ(ReadFileBytes(log).find("dealwise:"), std::string::npos) << ReadFileBytes(log);
+  }
 }
 
 // A staged install (DESTDIR, as packagers use) puts the files under the stage
@@ -167,14 +204,12 @@ TEST(DesktopEntryStaged, NamesTheFinalPlacesNotTheStage) {
   const fs::path staged = stage / ("." + prefix);
   const fs::path data = staged / DEALWISE_INSTALL_DATADIR;
   EXPECT_TRUE(fs::is_regular_file(staged / DEALWISE_INSTALL_BINDIR / "dealwise"));
-  EXPECT_TRUE(fs::is_regular_file(data / "dealwise" / "cardimg.dat"));
+  EXPECT_TRUE(fs::is_regular_file(staged / DEALWISE_INSTALL_DECKDIR / "cardimg.dat"));
   auto entry = ReadDesktopEntry(data / "applications" / "dealwise.desktop");
   ASSERT_TRUE(entry);
   const auto words = ExecWords((*entry)["Exec"]);
   ASSERT_TRUE(words && words->size() == 1) << (*entry)["Exec"];
   EXPECT_TRUE(SamePath(words->front(), fs::path(prefix) / DEALWISE_INSTALL_BINDIR / "dealwise"));
-  EXPECT_TRUE(SamePath(UnescapeString((*entry)["Path"]),
-                       fs::path(prefix) / DEALWISE_INSTALL_DATADIR / "dealwise"));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class InstalledTree {
     return Data("icons") / "hicolor" / IconFolder(size) / "apps" / "dealwise.png";
   }
   fs::path DesktopEntry() const { return Data("applications") / "dealwise.desktop"; }
-  fs::path Deck() const { return Data("dealwise") / "cardimg.dat"; }
+  fs::path Deck() const { return prefix_ / DEALWISE_INSTALL_DECKDIR / "cardimg.dat"; }
   const TempDir& scratch() const { return dir_; }
 
  private:

@@ -69,19 +69,19 @@ TEST_F(ManPageTest, GamePageHasItsSections) {
   EXPECT_NE(sections["SEE ALSO"].find("dealwise-odds"), std::string::npos);
 }
 
-// Every DEALWISE_ setting that the README lists or the program reads.
+// Every DEALWISE_ setting that docs/HACKING.md lists or the program reads.
 TEST_F(ManPageTest, GamePageDescribesEverySetting) {
   ASSERT_EQ(tree.status(), 0) << tree.log();
   const std::regex setting("DEALWISE_[A-Z]+");
   const fs::path source = DEALWISE_SOURCE_DIR;
-  // In the README only the rows of the settings table name settings; other
-  // DEALWISE_ words there are build options.
+  // In docs/HACKING.md only the rows of the settings table name settings;
+  // other DEALWISE_ words there are build options.
   std::set<std::string> settings;
-  for (const std::string& row : Matches(ReadFileBytes((source / "README.md").string()),
+  for (const std::string& row : Matches(ReadFileBytes((source / "docs" / "HACKING.md").string()),
                                         std::regex("\\| `DEALWISE_[A-Z]+"))) {
     settings.insert(row.substr(3));
   }
-  ASSERT_FALSE(settings.empty()) << "the README's settings table was not found";
+  ASSERT_FALSE(settings.empty()) << "the settings table of docs/HACKING.md was not found";
   const auto read = Matches(ReadFileBytes((source / "src/platform/options.cpp").string()), setting);
   ASSERT_FALSE(read.empty()) << "the settings reader was not found";
   settings.insert(read.begin(), read.end());
@@ -91,6 +91,21 @@ TEST_F(ManPageTest, GamePageDescribesEverySetting) {
   for (const std::string& name : settings) {
     EXPECT_TRUE(described.count(name)) << name << " is not in ENVIRONMENT";
   }
+}
+
+// The game's --help names, by name, every setting the page describes.
+TEST_F(ManPageTest, GameUsageNamesEverySetting) {
+  ASSERT_EQ(tree.status(), 0) << tree.log();
+  const std::string help_file = tree.scratch().File("help.txt");
+  ASSERT_EQ(
+      RunShell(ShellQuote(tree.Bin("dealwise").string()) + " --help > " + ShellQuote(help_file)),
+      0);
+  const std::regex setting("DEALWISE_[A-Z]+");
+  const auto named = Matches(ReadFileBytes(help_file), setting);
+  auto sections = Sections(ReadFileBytes(tree.Man6("dealwise.6").string()));
+  const auto described = Matches(sections["ENVIRONMENT"], setting);
+  ASSERT_GE(described.size(), 5u);
+  EXPECT_EQ(named, described);
 }
 
 TEST_F(ManPageTest, OddsPageDescribesEveryOption) {

@@ -119,6 +119,18 @@ TEST(OddsCommand, HelpShowsUsageAndExamples) {
   EXPECT_NE(run.out.find("dealwise-odds --hand \"AH KH QH JH 9S\""), std::string::npos);
 }
 
+// Anywhere among the options, as --help; nothing else is printed.
+TEST(OddsCommand, VersionIsTheProjectsVersion) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--version"}, std::vector<std::string>{"--tens", "--version"}}) {
+    const CommandRun run = RunWith(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "dealwise-odds " DEALWISE_VERSION "\n");
+  }
+  EXPECT_EQ(RunWith({"--version=1"}).status, kOddsUsageError);
+}
+
 TEST(OddsCommand, TableReportGivesTheExactReturnAndEveryClass) {
   const CommandRun run = RunWith({"--multiples", "1,2,3,4,6,9,25,50,800"});
   EXPECT_EQ(run.status, 0);

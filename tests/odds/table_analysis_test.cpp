@@ -107,5 +107,21 @@ TEST(TableAnalysis, DefaultTableAgreesWithEveryDealTakenSeparately) {
             Fraction(sum, static_cast<Int128>(kDeals) * kCommonDraws));
 }
 
+// The deals are shared out over threads in runs: any number of them, and the
+// order in which they finish, must give the same exact figures.
+TEST(TableAnalysis, IsTheSameOnAnyNumberOfThreads) {
+  for (const PayTable& table : {TableOf({1, 2, 3, 4, 6, 9, 25, 50, 800}),
+                                TableOf({0, 9999, 0, 0, 0, 0, 0, 0, 1}, PairRule::Tens)}) {
+    const HoldTables tables = BuildHoldTables(table);
+    const TableAnalysis alone = AnalyzeTable(tables, 1);
+    for (int threads : {2, 5, 16}) {
+      const TableAnalysis shared = AnalyzeTable(tables, threads);
+      EXPECT_EQ(shared.expected_return, alone.expected_return) << threads;
+      EXPECT_EQ(shared.class_probability, alone.class_probability) << threads;
+      EXPECT_EQ(shared.variance, alone.variance) << threads;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dealwise

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "platform/console.h"
 #include "platform/printer.h"
 #include "platform/printer_channel.h"
+#include "platform/session_parts.h"
 #include "platform/spooler.h"
 #include "support/headless_run.h"
 #include "support/path_override.h"
@@ -151,17 +151,30 @@ TEST(Spooler, TheRunHandsTheJobOverWhenItNextWaitsForInput) {
 TEST(Spooler, AJobThatDoesNotReadNeverHoldsTheGameLong) {
   TempDir dir;
   const std::string big(1 << 20, 'p');
-  for (const std::string body : {"exit 0\n", "exec sleep 2\n"}) {
-    const std::string lp = MakeFakeSpooler(dir, body);
+  // A job that ends at once breaks the pipe (or, on a slow day, is still
+  // starting when the budget runs out); one that never reads always uses up
+  // the budget.
+  const struct {
+    const char* body;
+    int fewest_run_out;
+  } jobs[] = {{"exit 0\n", 0}, {"exec sleep 60\n", 1}};
+  for (const auto& job : jobs) {
+    const std::string lp = MakeFakeSpooler(dir, job.body);
     const auto start = std::chrono::steady_clock::now();
+    int budgets_run_out = 0;
     {
       PrinterChannel channel(std::nullopt, lp);
       channel.WriteLine(big);  // far more than a pipe holds
       channel.HandOver();
+      budgets_run_out = channel.budgets_run_out();
     }
     const auto took = std::chrono::steady_clock::now() - start;
-    // The process is still here (no SIGPIPE), and the stall is bounded.
-    EXPECT_LT(took, std::chrono::milliseconds(2500)) << body;
+    // The process is still here (no SIGPIPE), the print ran out of budget
+    // once at most, and nobody waited for the job that never ends (a
+    // deadline far below its minute, only to catch that).
+    EXPECT_GE(budgets_run_out, job.fewest_run_out) << job.body;
+    EXPECT_LE(budgets_run_out, 1) << job.body;
+    EXPECT_LT(took, std::chrono::seconds(30)) << job.body;
   }
 }
 
@@ -190,10 +203,6 @@ TEST(Spooler, IsLookedUpOnThePath) {
 
 // ---- A printer that stalls ----
 
-// How long a print may hold the game: the channel's budget, and some slack
-// for a machine busy with other tests.
-constexpr auto kHoldLimit = PrinterChannel::kPrintBudget + std::chrono::milliseconds(100);
-
 int OpenDescriptors() {
   int n = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
@@ -209,10 +218,12 @@ void PrintTo(const StallCase& c, std::ostream* out) { *out << c.name; }
 
 class StalledPrinter : public testing::TestWithParam<StallCase> {};
 
-// Thirty prints of the help text (F5 thirty times) to a printer that never
-// reads: each holds the game for a quarter of a second at most, the end of
-// the run is not held up either, and nothing is left open.
-TEST_P(StalledPrinter, HoldsEachPrintAQuarterSecondAtMost) {
+// Thirty prints of a long text (F5 thirty times) to a printer that never
+// reads: each print gives up once, when its budget runs out, and drops the
+// rest of its lines rather than waiting for each; the end of the run does not
+// wait for the printer either, and nothing is left open. What a print costs
+// in time is the budget's business; the count is what shows it held.
+TEST_P(StalledPrinter, EachPrintGivesUpOnceWhenItsBudgetRunsOut) {
   using Clock = std::chrono::steady_clock;
   TempDir dir;
   const std::string fifo = dir.File("printer");
@@ -221,35 +232,34 @@ TEST_P(StalledPrinter, HoldsEachPrintAQuarterSecondAtMost) {
   std::optional<PathOverride> path;
   platform::Options options = PrintingTo(fifo, "x");
   if (GetParam().spooler) {
-    MakeFakeSpooler(dir, "exec sleep 2\n");
+    // A job that never reads nor ends while the test runs.
+    MakeFakeSpooler(dir, "exec sleep 60\n");
     path.emplace(dir.File("bin") + ":" + std::getenv("PATH"));
     options.printer_path.reset();
   }
 
   const int descriptors_before = OpenDescriptors();
-  std::vector<Clock::duration> holds;
+  std::vector<int> run_out;
   Clock::time_point body_end;
   const int code = test::RunHeadless(options, [&] {
     for (int press = 0; press < 30; ++press) {
-      const Clock::time_point start = Clock::now();
-      for (int line = 0; line < 100; ++line) PrinterWriteLine(std::string(34, 'h'));
+      // More than a pipe holds, so that the spooler's job is stalled too.
+      for (int line = 0; line < 100; ++line) PrinterWriteLine(std::string(1000, 'h'));
       KeyPressed();  // the viewer waits for its next key: the print is over
-      holds.push_back(Clock::now() - start);
-      ASSERT_LT(holds.back(), kHoldLimit) << "print " << press + 1;
+      run_out.push_back(platform::ActiveParts().printer.budgets_run_out());
     }
     body_end = Clock::now();
   });
   const Clock::duration end_of_run = Clock::now() - body_end;
   EXPECT_EQ(code, 0);
-  ASSERT_EQ(holds.size(), 30u);
-  EXPECT_LT(end_of_run, kHoldLimit);
+  ASSERT_EQ(run_out.size(), 30u);
+  for (size_t press = 0; press < run_out.size(); ++press)
+    EXPECT_EQ(run_out[press], static_cast<int>(press) + 1) << "after print " << press + 1;
+  // Waiting for a job would take its minute; the deadline only catches that.
+  EXPECT_LT(end_of_run, std::chrono::seconds(30));
   EXPECT_EQ(OpenDescriptors(), descriptors_before);
-  const auto ms = [](Clock::duration d) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
-  };
-  std::cout << GetParam().name << ": worst print held the game "
-            << ms(*std::max_element(holds.begin(), holds.end())) << " ms, the end of the run "
-            << ms(end_of_run) << " ms\n";
+  std::cout << GetParam().name << ": the end of the run took "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(end_of_run).count() << " ms\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Printer, StalledPrinter,

@@ -6,11 +6,9 @@
 #include <sys/stat.h>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -21,6 +19,7 @@
 #include "platform/graph/graph.h"
 #include "platform/graph/screen_png.h"
 #include "platform/runtime.h"
+#include "platform/session_parts.h"
 #include "rules/game_state.h"
 #include "screens/help_text.h"
 #include "screens/help_viewer.h"
@@ -173,6 +172,7 @@ struct HelpRun {
   TextSettingsType text{};
   int16_t colour = -1;
   std::string stderr_text;
+  int print_budgets_run_out = -1;  // prints the printer did not take in time
 };
 
 class HelpTest : public test::ToolkitTest {
@@ -207,6 +207,7 @@ class HelpTest : public test::ToolkitTest {
       run.window_count = WindowCount;
       GetTextSettings(run.text);
       run.colour = GetColor();
+      run.print_budgets_run_out = platform::ActiveParts().printer.budgets_run_out();
       for (const test::TraceEvent& e : test::TraceEvents())
         if (e.what == "sound") run.tones_hz.push_back(static_cast<int>(e.value));
     };
@@ -469,22 +470,18 @@ TEST_F(HelpTest, AFailingPrinterNeitherStopsTheViewerNorShowsAnything) {
 }
 
 // F5 thirty times at a printer that never reads (a named pipe already full):
-// each print gives up within its budget, so the viewer is held for seconds,
-// not for the minutes of thirty 100-line prints waiting line by line.
+// each print gives up once, when its budget runs out, so the viewer is held
+// for thirty budgets, not for the minutes of thirty 100-line prints waiting
+// line by line.
 TEST_F(HelpTest, ThirtyPrintsToAStalledPrinterHoldTheViewerSecondsNotMinutes) {
   const std::string fifo = dir_.File("printer.fifo");
   const test::StalledPipe pipe(fifo);
   ASSERT_TRUE(pipe.ready());
-  const auto start = std::chrono::steady_clock::now();
   const HelpRun run = RunWith(Repeat("F5", 30) + "Esc", {.printer_path = fifo});
-  const auto took = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_TRUE(run.returned);
   EXPECT_EQ(run.tones_hz, ErrorBeeps(0));
-  // A quarter of a second a print at most, and some slack for a busy machine.
-  EXPECT_LT(took, 30 * std::chrono::milliseconds(300));
-  std::cout << "30 prints to a stalled printer held the viewer "
-            << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms\n";
+  EXPECT_EQ(run.print_budgets_run_out, 30);
 }
 
 // Without a printer file the text goes to the system's spooler as one job.

@@ -126,6 +126,9 @@ const cases = {
     assert.match(await notice.innerText(), /The game has ended\./);
     await session.page.click('#again');
     await session.settle();
+    // Settled on the new game's first wait, not on the old game's end.
+    assert.strictEqual(await session.testValue('starts'), 2);
+    assert.strictEqual(await session.testValue('exitCode'), null);
     assert.ok(!(await notice.isVisible()));
     const title = runHeadless([], { clock: CLOCK });
     assertSamePicture(await session.canvasRgba(), title.snapshot, 'started_again');

@@ -10,7 +10,7 @@
 
 #include "icon_fit.h"
 #include "logo_bitmap.h"
-#include "platform/window/view_geometry.h"
+#include "platform/view/view_geometry.h"
 #include "rgba_png.h"
 
 namespace {

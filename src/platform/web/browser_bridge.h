@@ -1,6 +1,7 @@
 // The calls the web backend makes into the page (browser_bridge.js). The page
 // owns the canvas, the input events, the audio and the downloads; these are
-// the few ways the game reaches them.
+// the few ways the game reaches them. The page's JavaScript has the constants
+// below from the build (bridge_constants.cpp writes them), never by hand.
 #pragma once
 
 #include <cstdint>
@@ -10,20 +11,33 @@ extern "C" {
 // Input events the page has queued, oldest first.
 enum DwEventKind : int32_t {
   kDwNoEvent = 0,
-  kDwKey = 1,           // a: the keystroke, ch | scan << 8
-  kDwMouseMove = 2,     // a, b: point; c, d: the picture's size, both in the page's units
-  kDwMousePress = 3,    // as a move, e: the button bit, f: the page's millisecond clock
-  kDwMouseRelease = 4,  // as a press
-  kDwViewChanged = 5,   // the picture moved or changed size
+  kDwKey = 1,
+  kDwMouseMove = 2,
+  kDwMousePress = 3,
+  kDwMouseRelease = 4,
+  kDwViewChanged = 5,  // the picture moved or changed size
 };
 
+// What dw_classify_key answers for a key that gives the game no keystroke.
+enum DwKeyAnswer : int32_t {
+  kDwLeaveToBrowser = -1,
+  kDwToggleFullscreen = -2,
+};
+
+// One queued event; a field an event kind does not use is 0.
 struct DwEvent {
-  int32_t a, b, c, d, e, f;
+  int32_t key;  // key: the keystroke, ch | scan << 8
+  int32_t x;    // mouse events: the point in the page's units
+  int32_t y;
+  int32_t view_width;  // mouse events: the picture's size in the same units
+  int32_t view_height;
+  int32_t button;   // press and release: the button's bit
+  int32_t time_ms;  // mouse events: the page's millisecond clock
 };
 
 int32_t dw_open_view(void);
 void dw_close_view(void);
-// rgba: 640 x 350 pixels, 4 bytes each.
+// rgba: the screen's pixels, 4 bytes each.
 void dw_present(const uint8_t* rgba);
 int32_t dw_next_event(DwEvent* event);
 // Waits until an event is queued or timeout_ms pass (never, when negative);

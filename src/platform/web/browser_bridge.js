@@ -1,5 +1,6 @@
 // The game's side of the page: each call the web backend makes goes to the
-// host object the page hands to the module (Module.dealwiseHost).
+// host object the page hands to the module (Module.dealwiseHost). DW holds
+// the constants of browser_bridge.h, which the build writes ahead of this.
 mergeInto(LibraryManager.library, {
   dw_open_view: function () {
     return Module.dealwiseHost.openView() ? 1 : 0;
@@ -8,13 +9,16 @@ mergeInto(LibraryManager.library, {
     Module.dealwiseHost.closeView();
   },
   dw_present: function (rgba) {
-    Module.dealwiseHost.present(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
+    Module.dealwiseHost.present(
+        HEAPU8.subarray(rgba, rgba + DW.SCREEN_WIDTH * DW.SCREEN_HEIGHT * 4));
   },
   dw_next_event: function (out) {
     var e = Module.dealwiseHost.nextEvent();
-    if (!e) return 0;
-    var fields = e.fields || [];
-    for (var i = 0; i < 6; i++) HEAP32[(out >> 2) + i] = fields[i] | 0;
+    if (!e) return DW.NO_EVENT;
+    var fields = e.fields || {};
+    for (var name in DW.EVENT_FIELDS) {
+      HEAP32[(out + DW.EVENT_FIELDS[name]) >> 2] = fields[name] | 0;
+    }
     return e.kind;
   },
   dw_wait_event: function (timeout_ms) {

@@ -5,25 +5,18 @@
 
 #include <cstdint>
 
+#include "platform/web/browser_bridge.h"
 #include "platform/web/dom_keys.h"
-
-namespace {
-
-// What the page does with a key.
-constexpr int32_t kLeaveToBrowser = -1;
-constexpr int32_t kToggleFullscreen = -2;
-
-}  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE int32_t dw_classify_key(const char* key, const char* code,
                                                         uint32_t modifiers) {
   using namespace dealwise::platform;
-  if (IsDomFullscreenToggle(key, modifiers)) return kToggleFullscreen;
-  if (LeftToBrowser(key)) return kLeaveToBrowser;
+  if (IsDomFullscreenToggle(key, modifiers)) return kDwToggleFullscreen;
+  if (LeftToBrowser(key)) return kDwLeaveToBrowser;
   if (const auto stroke = KeyStrokeForDomKey(key, code, modifiers)) {
     return stroke->ch | stroke->scan << 8;
   }
   // Keys the old keyboard did not have (Shift alone, media keys, chords)
   // keep their browser actions.
-  return kLeaveToBrowser;
+  return kDwLeaveToBrowser;
 }

@@ -10,7 +10,7 @@ std::optional<std::string> FindProgramOnPath(const std::string&, const std::stri
 
 Spooler::Spooler(std::string program) : program_(std::move(program)) {}
 Spooler::~Spooler() = default;
-void Spooler::Submit(const std::string&, std::chrono::steady_clock::time_point) {}
+bool Spooler::Submit(const std::string&, std::chrono::steady_clock::time_point) { return true; }
 void Spooler::Reap() {}
 
 }  // namespace dealwise::platform

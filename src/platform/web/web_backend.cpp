@@ -19,8 +19,8 @@
 #include "platform/graph/graph.h"
 #include "platform/graph/palette.h"
 #include "platform/runtime.h"
+#include "platform/view/mouse_tracker.h"
 #include "platform/web/browser_bridge.h"
-#include "platform/window/mouse_tracker.h"
 
 namespace dealwise::platform {
 
@@ -169,24 +169,24 @@ class WebBackend final : public Backend {
   }
 
   void Handle(int32_t kind, const DwEvent& e) {
-    const Point point{e.a, e.b};
+    const Point point{e.x, e.y};
     switch (kind) {
       case kDwKey:
         if (keys_.size() < kKeyBufferSize) {
-          keys_.push_back({static_cast<uint8_t>(e.a & 0xFF), static_cast<uint8_t>(e.a >> 8)});
+          keys_.push_back({static_cast<uint8_t>(e.key & 0xFF), static_cast<uint8_t>(e.key >> 8)});
         }
         break;
       case kDwMouseMove:
-        view_size_ = {e.c, e.d};
-        mouse_.Moved(point, static_cast<uint32_t>(e.f));
+        view_size_ = {e.view_width, e.view_height};
+        mouse_.Moved(point, static_cast<uint32_t>(e.time_ms));
         break;
       case kDwMousePress:
-        view_size_ = {e.c, e.d};
-        mouse_.Pressed(static_cast<int16_t>(e.e), point, static_cast<uint32_t>(e.f));
+        view_size_ = {e.view_width, e.view_height};
+        mouse_.Pressed(static_cast<int16_t>(e.button), point, static_cast<uint32_t>(e.time_ms));
         break;
       case kDwMouseRelease:
-        view_size_ = {e.c, e.d};
-        mouse_.Released(static_cast<int16_t>(e.e), point, static_cast<uint32_t>(e.f));
+        view_size_ = {e.view_width, e.view_height};
+        mouse_.Released(static_cast<int16_t>(e.button), point, static_cast<uint32_t>(e.time_ms));
         break;
       case kDwViewChanged:
         mouse_.ViewChanged();

@@ -21,9 +21,9 @@
 #include "platform/backend.h"
 #include "platform/graph/graph.h"
 #include "platform/runtime.h"
+#include "platform/view/mouse_tracker.h"
 #include "platform/window/frame_pacing.h"
 #include "platform/window/key_mapping.h"
-#include "platform/window/mouse_tracker.h"
 #include "platform/window/speaker.h"
 #include "platform/window/window_view.h"
 

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "platform/graph/graph.h"
+#include "platform/view/view_geometry.h"
 #include "platform/window/sdl_handles.h"
-#include "platform/window/view_geometry.h"
 
 namespace dealwise::platform {
 

@@ -1,7 +1,9 @@
 // The page around the game: the canvas at 4:3, the keys and the mouse, the
 // speaker through Web Audio, downloads of what the game prints, settings,
 // fullscreen, and what to do when the game ends. The game reaches all of it
-// through the host object below (see browser_bridge.js).
+// through the host object below (see browser_bridge.js). DW holds the
+// constants it shares with the game, which the build writes ahead of this
+// file from the game's headers.
 'use strict';
 
 (function () {
@@ -19,13 +21,9 @@
   // player has no reason to type it, and it changes nothing in the game.
   const testHook = query.get('testhook') === '1';
 
-  // Event kinds, as the web backend reads them (browser_bridge.h).
-  const KEY = 1, MOUSE_MOVE = 2, MOUSE_PRESS = 3, MOUSE_RELEASE = 4, VIEW_CHANGED = 5;
-  const LEAVE_TO_BROWSER = -1, TOGGLE_FULLSCREEN = -2;
   // Mouse points go to the game in eighths of a CSS pixel, so that the
   // game's pixel under the mouse is found exactly at any size.
   const POINT_UNITS = 8;
-  const SCREEN_WIDTH = 640, SCREEN_HEIGHT = 350;
   const PRINTER_FILE = '/printed.txt';
   const STATE_FILE = '/state.txt';
 
@@ -113,6 +111,7 @@
   // ---- The test hook -----------------------------------------------------
   const test = testHook ? {
     started: false,
+    starts: 0,       // games started, "Play again" included
     exitCode: null,
     state: null,
     stderr: [],
@@ -135,7 +134,7 @@
     },
     // The canvas as RGBA bytes in base64, for comparing with a snapshot.
     canvasBase64() {
-      const data = context.getImageData(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT).data;
+      const data = context.getImageData(0, 0, DW.SCREEN_WIDTH, DW.SCREEN_HEIGHT).data;
       let text = '';
       for (let i = 0; i < data.length; i += 0x8000) {
         text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
@@ -147,7 +146,7 @@
 
   // ---- The host: what the game calls -------------------------------------
   function makeHost(clockCs) {
-    const image = context.createImageData(SCREEN_WIDTH, SCREEN_HEIGHT);
+    const image = context.createImageData(DW.SCREEN_WIDTH, DW.SCREEN_HEIGHT);
     return {
       queue: [],
       waiter: null,
@@ -216,6 +215,12 @@
     notice.hidden = true;
     const thisHost = makeHost(options.clockCs);
     host = thisHost;
+    // What the hook says is about this start: the last game's end is gone.
+    if (test) {
+      test.starts++;
+      test.exitCode = null;
+      test.state = null;
+    }
     const stderr = [];
     canvas.classList.toggle('own-pointer', options.mouse);
     createDealwise({
@@ -292,8 +297,8 @@
   // ---- Keys --------------------------------------------------------------
   function classify(event) {
     const m = game.module;
-    const mods = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) |
-        (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+    const mods = (event.shiftKey ? DW.SHIFT : 0) | (event.ctrlKey ? DW.CTRL : 0) |
+        (event.altKey ? DW.ALT : 0) | (event.metaKey ? DW.META : 0);
     const key = game.keyBuffer, code = game.keyBuffer + 64;
     m.stringToUTF8(event.key, key, 64);
     m.stringToUTF8(event.code, code, 64);
@@ -303,45 +308,46 @@
   canvas.addEventListener('keydown', (event) => {
     if (!game || !host) return;
     const result = classify(event);
-    if (result === LEAVE_TO_BROWSER) return;
+    if (result === DW.LEAVE_TO_BROWSER) return;
     event.preventDefault();
     speaker.unlock();
-    if (result === TOGGLE_FULLSCREEN) {
+    if (result === DW.TOGGLE_FULLSCREEN) {
       if (!event.repeat) toggleFullscreen();
       return;
     }
-    host.push(KEY, [result]);
+    host.push(DW.KEY, { key: result });
   });
 
   // ---- The mouse ---------------------------------------------------------
-  const BUTTON_BITS = [1, 4, 2]; // left, middle, right as the driver counts them
+  // The driver's bits of the browser's buttons 0 (left), 1 (middle), 2 (right).
+  const BUTTON_BITS = [DW.LEFT_BUTTON, DW.MIDDLE_BUTTON, DW.RIGHT_BUTTON];
 
   function mouseFields(event, bit) {
     const r = canvas.getBoundingClientRect();
-    return [
-      Math.floor((event.clientX - r.left) * POINT_UNITS),
-      Math.floor((event.clientY - r.top) * POINT_UNITS),
-      Math.round(r.width * POINT_UNITS),
-      Math.round(r.height * POINT_UNITS),
-      bit,
-      Math.floor(event.timeStamp) | 0,
-    ];
+    return {
+      x: Math.floor((event.clientX - r.left) * POINT_UNITS),
+      y: Math.floor((event.clientY - r.top) * POINT_UNITS),
+      view_width: Math.round(r.width * POINT_UNITS),
+      view_height: Math.round(r.height * POINT_UNITS),
+      button: bit,
+      time_ms: Math.floor(event.timeStamp) | 0,
+    };
   }
 
   canvas.addEventListener('mousemove', (event) => {
-    if (host) host.push(MOUSE_MOVE, mouseFields(event, 0));
+    if (host) host.push(DW.MOUSE_MOVE, mouseFields(event, 0));
   });
   canvas.addEventListener('mousedown', (event) => {
     event.preventDefault();
     canvas.focus();
     speaker.unlock();
     const bit = BUTTON_BITS[event.button];
-    if (host && bit) host.push(MOUSE_PRESS, mouseFields(event, bit));
+    if (host && bit) host.push(DW.MOUSE_PRESS, mouseFields(event, bit));
   });
   // A button let go outside the picture is let go all the same.
   window.addEventListener('mouseup', (event) => {
     const bit = BUTTON_BITS[event.button];
-    if (host && bit) host.push(MOUSE_RELEASE, mouseFields(event, bit));
+    if (host && bit) host.push(DW.MOUSE_RELEASE, mouseFields(event, bit));
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   // A click beside the picture gives the game the keys again too.
@@ -361,7 +367,7 @@
     const shownWidth = Math.floor(Math.min(width, height * 4 / 3));
     canvas.style.width = shownWidth + 'px';
     canvas.style.height = Math.floor(shownWidth * 3 / 4) + 'px';
-    if (host) host.push(VIEW_CHANGED, []);
+    if (host) host.push(DW.VIEW_CHANGED, {});
   }
 
   function toggleFullscreen() {

@@ -6,14 +6,9 @@
 #include <optional>
 
 #include "platform/backend.h"
-#include "platform/window/view_geometry.h"
+#include "platform/view/view_geometry.h"
 
 namespace dealwise::platform {
-
-// Button bits of the status word.
-inline constexpr int16_t kLeftButton = 1;
-inline constexpr int16_t kRightButton = 2;
-inline constexpr int16_t kMiddleButton = 4;
 
 class MouseTracker {
  public:

@@ -1,4 +1,4 @@
-#include "platform/window/view_geometry.h"
+#include "platform/view/view_geometry.h"
 
 #include <gtest/gtest.h>
 

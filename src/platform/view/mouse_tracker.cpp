@@ -1,4 +1,4 @@
-#include "platform/window/mouse_tracker.h"
+#include "platform/view/mouse_tracker.h"
 
 namespace dealwise::platform {
 
