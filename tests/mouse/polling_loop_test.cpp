@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/graph/graph.h"
 #include "screen_helpers.h"
+#include "support/case_name.h"
 #include "support/mouse_session.h"
 
 namespace dealwise {
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {14},
                  2,
                  2}),
-    [](const ::testing::TestParamInfo<LoopCase>& param_info) { return param_info.param.name; });
+    test::CaseName);
 
 TEST(PollMouse, ABeepNeverEndsTheWait) {
   // Nothing but a press beside the key caps: the loop keeps waiting until the
