@@ -36,6 +36,8 @@ constexpr int32_t kPollWaitMs = 250;
 constexpr double kCatchUpMs = 10;
 // A browser timer for less than this wakes later than the remainder itself.
 constexpr double kShortestSleepMs = 1;
+// The view the mouse tracker maps from: the picture at its shown size.
+constexpr Size kTrackerView{kShownWidth, kShownHeight};
 
 // The size of a file, 0 when it is not there.
 uint64_t FileSize(const std::string& path) {
@@ -109,7 +111,7 @@ class WebBackend final : public Backend {
   MouseSample ReadMouse() override {
     Pump();
     if (!mouse_present_ || !view_open_) return {};
-    return mouse_.Read(view_size_, view_size_);
+    return mouse_.Read(kTrackerView, kTrackerView);
   }
 
   // A page cannot move the desktop's cursor; the game's pointer goes where
@@ -164,21 +166,18 @@ class WebBackend final : public Backend {
   }
 
   void Handle(int32_t kind, const DwEvent& e) {
-    const Point point{e.x, e.y};
+    const Point point = TrackerPoint(e);
     switch (kind) {
       case kDwKey:
         keys_.Put({static_cast<uint8_t>(e.key & 0xFF), static_cast<uint8_t>(e.key >> 8)});
         break;
       case kDwMouseMove:
-        view_size_ = {e.view_width, e.view_height};
         mouse_.Moved(point, static_cast<uint32_t>(e.time_ms));
         break;
       case kDwMousePress:
-        view_size_ = {e.view_width, e.view_height};
         mouse_.Pressed(static_cast<int16_t>(e.button), point, static_cast<uint32_t>(e.time_ms));
         break;
       case kDwMouseRelease:
-        view_size_ = {e.view_width, e.view_height};
         mouse_.Released(static_cast<int16_t>(e.button), point, static_cast<uint32_t>(e.time_ms));
         break;
       case kDwViewChanged:
@@ -188,6 +187,21 @@ class WebBackend final : public Backend {
       default:
         break;
     }
+  }
+
+  // The browser stretches the 640 x 350 picture over the whole of the
+  // canvas's box, whatever its shape, so the screen pixel at a point is its
+  // share of the box. The tracker then gets that pixel's place in a fixed
+  // 640 x 480 view, which maps back to the same pixel.
+  static Point TrackerPoint(const DwEvent& e) {
+    if (e.view_width <= 0 || e.view_height <= 0) return {};
+    const auto axis = [](int32_t at, int32_t size, int screen) {
+      const int64_t pixel = int64_t{at} * screen / size;
+      return static_cast<int>(std::clamp<int64_t>(pixel, 0, screen - 1));
+    };
+    const Point pixel{axis(e.x, e.view_width, kScreenWidth),
+                      axis(e.y, e.view_height, kScreenHeight)};
+    return PixelToWindowPoint(kTrackerView, kTrackerView, pixel);
   }
 
   void Present() {
@@ -230,7 +244,6 @@ class WebBackend final : public Backend {
   std::vector<uint8_t> rgba_;
   KeyBuffer keys_;
   MouseTracker mouse_;
-  Size view_size_{kShownWidth, kShownHeight};
 };
 
 }  // namespace
