@@ -191,8 +191,8 @@ function compareRgba(actual, expected, width) {
 
 // Fails with the number of differing pixels, and leaves the page's picture
 // beside the test for a look.
-function assertSamePicture(actual, snapshotFile, name) {
-  const expected = readPngRgba(snapshotFile);
+function assertSamePicture(actual, snapshot, name) {
+  const expected = readPngRgba(snapshot);
   assert.strictEqual(expected.width, SCREEN_WIDTH);
   assert.strictEqual(expected.height, SCREEN_HEIGHT);
   assert.strictEqual(actual.length, expected.rgba.length);
