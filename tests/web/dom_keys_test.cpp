@@ -44,8 +44,21 @@ TEST(DomKeys, GiveTheOldKeyboardsKeystrokes) {
       {"PageUp", "Numpad9", 0, KeyStroke{0, kScanPgUp}},
       {"Delete", "Delete", 0, KeyStroke{0, kScanDel}},
       {"Delete", "NumpadDecimal", 0, KeyStroke{0, kScanDel}},
-      // AltGr arrives as Ctrl+Alt and still types its character.
+      // AltGr may arrive as Ctrl+Alt and still types its character, told by
+      // the browser's AltGraph state or by a character the key lacks.
       {"@", "KeyQ", kDomCtrl | kDomAlt, KeyStroke{'@', 0}},
+      {"@", "KeyQ", kDomCtrl | kDomAlt | kDomAltGraph, KeyStroke{'@', 0}},
+      {"\\", "IntlBackslash", kDomCtrl | kDomAlt | kDomAltGraph, KeyStroke{'\\', 0}},
+      {"}", "Digit0", kDomCtrl | kDomAlt, KeyStroke{'}', 0}},
+      {"@", "KeyQ", kDomAltGraph, KeyStroke{'@', 0}},  // AltGr alone, as on Linux
+      // Ctrl+Alt with the key's own character is a chord, not AltGr.
+      {"q", "KeyQ", kDomCtrl | kDomAlt, std::nullopt},
+      {"Q", "KeyQ", kDomCtrl | kDomAlt | kDomShift, std::nullopt},
+      {"2", "Digit2", kDomCtrl | kDomAlt, std::nullopt},
+      {"\"", "Digit2", kDomCtrl | kDomAlt | kDomShift, std::nullopt},
+      {"q", "KeyQ", kDomCtrl | kDomAlt | kDomAltGraph, std::nullopt},
+      {"-", "Minus", kDomCtrl | kDomAlt, std::nullopt},
+      {"Escape", "Escape", kDomCtrl | kDomAlt | kDomAltGraph, std::nullopt},
       // Chords stay with the browser; keys the old keyboard lacked give nothing.
       {"r", "KeyR", kDomCtrl, std::nullopt},
       {"Enter", "Enter", kDomAlt, std::nullopt},

@@ -3,11 +3,13 @@
 // fixed clock, real key presses and clicks, and the headless build run on
 // the same script for comparison.
 'use strict';
+const assert = require('assert');
 const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { serveFolder } = require('./static_server');
+const { readPngRgba, writePngRgba } = require('./png_rgb');
 
 function setting(name) {
   const value = process.env[name];
@@ -34,15 +36,17 @@ const SCRIPT_KEY_NAMES = {
   PageUp: 'PgUp', PageDown: 'PgDn', Home: 'Home', End: 'End', Insert: 'Ins', Delete: 'Del',
 };
 
-// Steps are { key: 'b' } or { click: [x, y] } in screen pixels.
+// Steps are { key: 'b' }, { click: [x, y] } in screen pixels, or { bar: 'b' }
+// (the key bar's key of that name), which is the same key to the game.
 function headlessScript(steps) {
   return steps.map((step) => {
     if (step.click) return 'click:' + step.click[0] + ',' + step.click[1];
-    const name = SCRIPT_KEY_NAMES[step.key];
+    const key = step.key || step.bar;
+    const name = SCRIPT_KEY_NAMES[key];
     if (name) return name;
     // '#' would start a comment in the script.
-    if (/^F\d+$/.test(step.key) || /^[!-"$-~]$/.test(step.key)) return step.key;
-    throw new Error('no script name for key ' + step.key);
+    if (/^F\d+$/.test(key) || /^[!-"$-~]$/.test(key)) return key;
+    throw new Error('no script name for key ' + key);
   }).join('\n') + '\n';
 }
 
@@ -78,15 +82,21 @@ function runHeadless(steps, { clock, letters = '', mouse = true }) {
 }
 
 class PageSession {
-  static async open({ width = 1024, height = 768 } = {}) {
-    const server = await serveFolder(setting('DEALWISE_WEB_SITE'));
+  // touch: a phone, as playwright emulates one (touch events, a coarse
+  // pointer, the page's viewport as the screen).
+  // site: another folder to serve than the built page.
+  static async open({ width = 1024, height = 768, touch = false, site } = {}) {
+    const server = await serveFolder(site || setting('DEALWISE_WEB_SITE'));
     const browser = await chromium.launch({
       executablePath: process.env.DEALWISE_CHROMIUM || '/usr/bin/chromium',
       args: ['--no-sandbox'],
     });
-    const context = await browser.newContext({ viewport: { width, height }, acceptDownloads: true });
+    const context = await browser.newContext({
+      viewport: { width, height }, acceptDownloads: true, hasTouch: touch, isMobile: touch,
+    });
     const page = await context.newPage();
     const session = new PageSession(server, browser, page);
+    session.touch = touch;
     page.on('pageerror', (error) => session.errors.push(String(error)));
     page.on('console', (message) => {
       if (message.type() === 'error') session.errors.push(message.text());
@@ -122,20 +132,28 @@ class PageSession {
         window.dealwiseTest.exitCode !== null, null, { timeout: SETTLE_TIMEOUT_MS });
   }
 
-  // The page point at the centre of a screen pixel.
-  async pagePoint(x, y) {
+  // The page point inside a screen pixel, by default at its centre; within
+  // gives the share of the pixel across and down.
+  async pagePoint(x, y, within = [0.5, 0.5]) {
     const box = await this.page.locator('#screen').boundingBox();
-    return [box.x + (x + 0.5) * box.width / SCREEN_WIDTH,
-      box.y + (y + 0.5) * box.height / SCREEN_HEIGHT];
+    return [box.x + (x + within[0]) * box.width / SCREEN_WIDTH,
+      box.y + (y + within[1]) * box.height / SCREEN_HEIGHT];
   }
 
-  // Plays the steps, noting on the page's clock when each began.
+  // Plays the steps, noting on the page's clock when each began. A click
+  // with tap: true is a finger's tap on a touch screen.
   async play(steps) {
     for (const step of steps) {
       this.stepTimes.push(await this.page.evaluate(() => performance.now()));
       if (step.click) {
-        const [x, y] = await this.pagePoint(step.click[0], step.click[1]);
-        await this.page.mouse.click(x, y);
+        const [x, y] = await this.pagePoint(step.click[0], step.click[1], step.within);
+        if (step.tap) await this.page.touchscreen.tap(x, y);
+        else await this.page.mouse.click(x, y);
+      } else if (step.bar) {
+        // A key of the page's key bar, tapped (or clicked, on a desktop).
+        const button = '#keys button[data-key="' + step.bar + '"]';
+        if (this.touch) await this.page.tap(button);
+        else await this.page.click(button);
       } else {
         await this.page.keyboard.press(step.key);
       }
@@ -166,4 +184,53 @@ function compareRgba(actual, expected, width) {
   return { differing, first };
 }
 
-module.exports = { PageSession, runHeadless, compareRgba, clockCs, SCREEN_WIDTH, SCREEN_HEIGHT };
+// Fails with the number of differing pixels, and leaves the page's picture
+// beside the test for a look.
+function assertSamePicture(actual, snapshotFile, name) {
+  const expected = readPngRgba(snapshotFile);
+  assert.strictEqual(expected.width, SCREEN_WIDTH);
+  assert.strictEqual(expected.height, SCREEN_HEIGHT);
+  assert.strictEqual(actual.length, expected.rgba.length);
+  const { differing, first } = compareRgba(actual, expected.rgba, SCREEN_WIDTH);
+  if (differing !== 0) {
+    const out = path.resolve(name + '.actual.png');
+    writePngRgba(out, SCREEN_WIDTH, SCREEN_HEIGHT, actual);
+    assert.fail(differing + ' pixels differ from the headless snapshot, the first at ' +
+        first + '; the page showed ' + out);
+  }
+}
+
+// Runs the case named on the command line: node FILE CASE. A case gets a
+// page at the usual desktop size, and may open more of its own (other
+// sizes, a phone); all close at the end.
+function runCases(cases) {
+  const main = async () => {
+    const name = process.argv[2];
+    const run = cases[name];
+    if (!run) {
+      console.error('usage: node ' + path.basename(process.argv[1]) + ' CASE; cases: ' +
+          Object.keys(cases).join(' '));
+      process.exit(2);
+    }
+    const sessions = [await PageSession.open()];
+    const open = async (options) => {
+      sessions.push(await PageSession.open(options));
+      return sessions[sessions.length - 1];
+    };
+    try {
+      await run(sessions[0], open);
+      console.log(name + ': passed');
+    } finally {
+      for (const session of sessions) await session.close();
+    }
+  };
+  main().catch((error) => {
+    console.error(error && error.stack ? error.stack : error);
+    process.exit(1);
+  });
+}
+
+module.exports = {
+  PageSession, runHeadless, compareRgba, assertSamePicture, runCases, clockCs,
+  SCREEN_WIDTH, SCREEN_HEIGHT,
+};

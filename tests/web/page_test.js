@@ -4,10 +4,7 @@
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
-const path = require('path');
-const { PageSession, runHeadless, compareRgba, SCREEN_WIDTH, SCREEN_HEIGHT } =
-    require('./page_harness');
-const { readPngRgba, writePngRgba } = require('./png_rgb');
+const { runHeadless, assertSamePicture, runCases } = require('./page_harness');
 
 const CLOCK = '09:30:15.25';
 // How far a tone's length on the page may be from its length in the headless
@@ -76,22 +73,6 @@ async function assertPictureFits(page, fullscreen) {
   assert.strictEqual(layout.cursor, 'none');
 }
 
-// Fails with the number of differing pixels, and leaves the page's picture
-// beside the test for a look.
-function assertSamePicture(actual, snapshotFile, name) {
-  const expected = readPngRgba(snapshotFile);
-  assert.strictEqual(expected.width, SCREEN_WIDTH);
-  assert.strictEqual(expected.height, SCREEN_HEIGHT);
-  assert.strictEqual(actual.length, expected.rgba.length);
-  const { differing, first } = compareRgba(actual, expected.rgba, SCREEN_WIDTH);
-  if (differing !== 0) {
-    const out = path.resolve(name + '.actual.png');
-    writePngRgba(out, SCREEN_WIDTH, SCREEN_HEIGHT, actual);
-    assert.fail(differing + ' pixels differ from the headless snapshot, the first at ' +
-        first + '; the page showed ' + out);
-  }
-}
-
 // A round with clicks and keys: B clicked on the title, bet 2 typed, card 1
 // held by a click on it, card 3 by its key, the draw by a click on ENTER.
 const ROUND = [
@@ -102,7 +83,70 @@ const ROUND = [
   { click: [320, 315] },
 ];
 
+// Clicks at the edges of hot spots, each inside its pixel near one side, so
+// that a point mapped even a fraction of a pixel off lands on a neighbour:
+// BEGIN at its left edge, bet 1 at key cap 1's right edge, then card 1 by its
+// left column, card 2 by its right column and bottom row, the column right
+// of card 2 (outside, a beep), HOLD box 4 at its left edge and key cap 5 at
+// its bottom right corner, where the game's pointer then stays.
+const EDGE_CLICKS = [
+  { click: [510, 30], within: [0.2, 0.2] },
+  { click: [35, 56], within: [0.8, 0.8] },
+  { click: [58, 179], within: [0.2, 0.5] },
+  { click: [238, 225], within: [0.8, 0.8] },
+  { click: [239, 200], within: [0.2, 0.5] },
+  { click: [404, 236], within: [0.2, 0.2] },
+  { click: [554, 287], within: [0.8, 0.8] },
+];
+
+// Window sizes whose picture is not exactly 4:3 (a whole number of CSS
+// pixels cannot be), on a desktop and on phones held both ways.
+const CLICK_SIZES = [
+  { width: 1024, height: 768 },
+  { width: 390, height: 844, touch: true },
+  { width: 844, height: 390, touch: true },
+];
+
 const cases = {
+  // Every page point goes to the game as the screen pixel shown there.
+  async clicks_land_on_the_pixel_shown(first, open) {
+    const headless = runHeadless(EDGE_CLICKS, { clock: CLOCK });
+    assert.strictEqual(headless.status, 3, headless.stderr);
+    assert.match(headless.state, /HoldFlags=1,1,0,1,1/, 'the clicks held other cards');
+    for (const size of CLICK_SIZES) {
+      const session = size.width === 1024 ? first : await open(size);
+      await session.startGame({ clock: CLOCK });
+      await session.play(EDGE_CLICKS.map((step) => Object.assign({ tap: size.touch }, step)));
+      assertSamePicture(await session.canvasRgba(), headless.snapshot,
+          'edge_clicks_' + size.width + 'x' + size.height);
+      assert.deepStrictEqual(session.errors, []);
+    }
+  },
+
+  // Ctrl+Alt with a key's own character is the browser's chord, not AltGr:
+  // it neither ends the game at the bet prompt nor picks an editor item.
+  async ctrl_alt_chords_stay_with_the_browser(session) {
+    const page = session.page;
+    await session.startGame({ clock: CLOCK });
+    await session.play([{ key: 'b' }]);
+    await page.evaluate(() => {
+      window.keysSeen = [];
+      window.addEventListener('keydown', (e) => window.keysSeen.push([e.key, e.defaultPrevented]));
+    });
+    await page.keyboard.press('Control+Alt+q');
+    await session.settle();
+    assert.strictEqual(await session.testValue('exitCode'), null, 'Ctrl+Alt+Q ended the game');
+    await session.play([{ key: 'p' }]);
+    await page.keyboard.press('Control+Alt+2');
+    await session.settle();
+    const seen = await page.evaluate(() => window.keysSeen);
+    assert.deepStrictEqual(seen.filter(([key]) => key === 'q' || key === '2'),
+        [['q', false], ['2', false]]);
+    assertSamePicture(await session.canvasRgba(),
+        runHeadless([{ key: 'b' }, { key: 'p' }], { clock: CLOCK }).snapshot, 'ctrl_alt_editor');
+    assert.deepStrictEqual(session.errors, []);
+  },
+
   async scripted_game_matches_headless(session) {
     await session.startGame({ clock: CLOCK });
     await session.play(ROUND);
@@ -341,23 +385,4 @@ const cases = {
   },
 };
 
-async function main() {
-  const name = process.argv[2];
-  const run = cases[name];
-  if (!run) {
-    console.error('usage: node page_test.js CASE; cases: ' + Object.keys(cases).join(' '));
-    process.exit(2);
-  }
-  const session = await PageSession.open();
-  try {
-    await run(session);
-    console.log(name + ': passed');
-  } finally {
-    await session.close();
-  }
-}
-
-main().catch((error) => {
-  console.error(error && error.stack ? error.stack : error);
-  process.exit(1);
-});
+runCases(cases);

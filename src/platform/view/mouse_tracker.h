@@ -28,13 +28,16 @@ class MouseTracker {
 
   // The position and buttons now. A button pressed since the last read
   // shows as down once even when it was let go before this read, so a
-  // quick click between two polls is not lost.
+  // quick click between two polls is not lost; one clicked again while the
+  // last read still showed it down reads up once, then down.
   MouseSample Read(Size window, Size drawable);
 
  private:
   Point window_point_{};
   int16_t held_ = 0;
   int16_t pressed_since_read_ = 0;
+  int16_t released_since_read_ = 0;
+  int16_t reported_ = 0;  // the buttons the last read gave
   // Where the game last put the pointer, until the mouse moves away: it is
   // reported as given even where the window is too small to show each pixel.
   std::optional<Point> warp_pixel_;

@@ -34,6 +34,7 @@ constexpr Constant kConstants[] = {
     {"CTRL", kDomCtrl},
     {"ALT", kDomAlt},
     {"META", kDomMeta},
+    {"ALT_GRAPH", kDomAltGraph},
     {"LEFT_BUTTON", kLeftButton},
     {"RIGHT_BUTTON", kRightButton},
     {"MIDDLE_BUTTON", kMiddleButton},

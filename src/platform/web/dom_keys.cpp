@@ -50,12 +50,31 @@ std::optional<KeyStroke> Printable(std::string_view key) {
   return KeyStroke{c, 0};
 }
 
+// Whether a Ctrl+Alt chord came from AltGr: it typed another character than
+// the key's own. A letter or digit key's own character is known; for other
+// keys only the layout knows, so the browser's AltGraph state decides.
+bool TypedWithAltGr(std::string_view key, std::string_view code, uint32_t modifiers) {
+  if (key.size() != 1) return false;
+  const char typed = key[0];
+  if (code.size() == 4 && code.substr(0, 3) == "Key") {
+    const char letter = code[3];
+    return typed != letter && typed != letter - 'A' + 'a';
+  }
+  // Shift changes what a digit types by the layout, so only unshifted.
+  if (code.size() == 6 && code.substr(0, 5) == "Digit" && !(modifiers & kDomShift)) {
+    return typed != code[5];
+  }
+  return (modifiers & kDomAltGraph) != 0;
+}
+
 }  // namespace
 
 std::optional<KeyStroke> KeyStrokeForDomKey(std::string_view key, std::string_view code,
                                             uint32_t modifiers) {
-  const bool alt_gr = (modifiers & kDomCtrl) && (modifiers & kDomAlt) && !(modifiers & kDomMeta);
-  if (alt_gr) return Printable(key);
+  const bool ctrl_alt = (modifiers & kDomCtrl) && (modifiers & kDomAlt) && !(modifiers & kDomMeta);
+  if (ctrl_alt) {
+    return TypedWithAltGr(key, code, modifiers) ? Printable(key) : std::nullopt;
+  }
   if (modifiers & (kDomCtrl | kDomAlt | kDomMeta)) return std::nullopt;
   // The keypad's Enter is Enter; the keypad with Num Lock off names its keys
   // like the navigation block, so the table below covers it.

@@ -16,11 +16,15 @@ inline constexpr uint32_t kDomShift = 1;
 inline constexpr uint32_t kDomCtrl = 2;
 inline constexpr uint32_t kDomAlt = 4;
 inline constexpr uint32_t kDomMeta = 8;
+// The event's getModifierState('AltGraph'): the key was typed with AltGr.
+inline constexpr uint32_t kDomAltGraph = 16;
 
 // The keystroke a keydown gives, or nothing when the old keyboard had no such
 // key. Chords with Ctrl, Alt or Meta give nothing: the game uses none, and the
 // browser keeps them (reload, close the tab, switch windows). AltGr types
-// characters and arrives as Ctrl+Alt with a printable key, so those count.
+// characters and may arrive as Ctrl+Alt, so a Ctrl+Alt chord counts only
+// when it typed another character than the key's own (AltGr+Q giving @);
+// Ctrl+Alt+Q stays the browser's.
 std::optional<KeyStroke> KeyStrokeForDomKey(std::string_view key, std::string_view code,
                                             uint32_t modifiers);
 

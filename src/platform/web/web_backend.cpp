@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -18,8 +17,12 @@
 #include "platform/backend.h"
 #include "platform/graph/graph.h"
 #include "platform/graph/palette.h"
+#include "platform/interactive_backend.h"
+#include "platform/key_buffer.h"
 #include "platform/runtime.h"
+#include "platform/time_of_day.h"
 #include "platform/view/mouse_tracker.h"
+#include "platform/view/view_geometry.h"
 #include "platform/web/browser_bridge.h"
 
 namespace dealwise::platform {
@@ -29,13 +32,12 @@ namespace {
 // How long a key poll waits for an event when nothing is queued; any event
 // ends it at once, so this only sets how often an idle polling loop wakes.
 constexpr int32_t kPollWaitMs = 250;
-// The old keyboard buffer held 15 keystrokes and dropped the rest.
-constexpr size_t kKeyBufferSize = 15;
-constexpr uint32_t kCentisecondsPerDay = 24u * 360000u;
 // How late a delay may start and still be counted from the one before it.
 constexpr double kCatchUpMs = 10;
 // A browser timer for less than this wakes later than the remainder itself.
 constexpr double kShortestSleepMs = 1;
+// The view the mouse tracker maps from: the picture at its shown size.
+constexpr Size kTrackerView{kShownWidth, kShownHeight};
 
 // The size of a file, 0 when it is not there.
 uint64_t FileSize(const std::string& path) {
@@ -84,25 +86,21 @@ class WebBackend final : public Backend {
     Present();
     dw_close_view();
     view_open_ = false;
-    keys_.clear();
+    keys_.Clear();
     mouse_ = MouseTracker();
   }
 
   bool KeyWaiting() override {
     Pump();
-    if (!keys_.empty()) return true;
+    if (!keys_.Empty()) return true;
     if (dw_wait_event(kPollWaitMs) != 0) Pump();
-    return !keys_.empty();
+    return !keys_.Empty();
   }
 
   KeyStroke TakeKey() override {
     for (;;) {
       Pump();
-      if (!keys_.empty()) {
-        const KeyStroke key = keys_.front();
-        keys_.pop_front();
-        return key;
-      }
+      if (const auto key = keys_.Take()) return *key;
       if (!view_open_) throw std::runtime_error("no page is open to read keys from");
       dw_wait_event(-1);
     }
@@ -113,7 +111,7 @@ class WebBackend final : public Backend {
   MouseSample ReadMouse() override {
     Pump();
     if (!mouse_present_ || !view_open_) return {};
-    return mouse_.Read(view_size_, view_size_);
+    return mouse_.Read(kTrackerView, kTrackerView);
   }
 
   // A page cannot move the desktop's cursor; the game's pointer goes where
@@ -121,8 +119,7 @@ class WebBackend final : public Backend {
   void WarpMouse(int16_t x, int16_t y) override {
     if (!mouse_present_ || !view_open_) return;
     Pump();
-    const Point pixel{std::clamp<int>(x, 0, kScreenWidth - 1),
-                      std::clamp<int>(y, 0, kScreenHeight - 1)};
+    const Point pixel = NearestScreenPixel({x, y});
     mouse_.Warped(pixel, std::nullopt, static_cast<uint32_t>(dw_now_ms()));
   }
 
@@ -151,9 +148,9 @@ class WebBackend final : public Backend {
   // game deals the same cards in both.
   uint32_t TimeOfDayCs() override {
     if (test_clock_cs_) {
-      return static_cast<uint32_t>((*test_clock_cs_ + delays_ms_ / 10) % kCentisecondsPerDay);
+      return CentisecondsOfDayAfter(*test_clock_cs_, delays_ms_);
     }
-    return static_cast<uint32_t>(dw_local_time_cs());
+    return CentisecondsOfDay(static_cast<int64_t>(dw_local_clock_ms()));
   }
 
   uint64_t ElapsedMs() override { return static_cast<uint64_t>(dw_now_ms() - start_ms_); }
@@ -169,23 +166,18 @@ class WebBackend final : public Backend {
   }
 
   void Handle(int32_t kind, const DwEvent& e) {
-    const Point point{e.x, e.y};
+    const Point point = TrackerPoint(e);
     switch (kind) {
       case kDwKey:
-        if (keys_.size() < kKeyBufferSize) {
-          keys_.push_back({static_cast<uint8_t>(e.key & 0xFF), static_cast<uint8_t>(e.key >> 8)});
-        }
+        keys_.Put({static_cast<uint8_t>(e.key & 0xFF), static_cast<uint8_t>(e.key >> 8)});
         break;
       case kDwMouseMove:
-        view_size_ = {e.view_width, e.view_height};
         mouse_.Moved(point, static_cast<uint32_t>(e.time_ms));
         break;
       case kDwMousePress:
-        view_size_ = {e.view_width, e.view_height};
         mouse_.Pressed(static_cast<int16_t>(e.button), point, static_cast<uint32_t>(e.time_ms));
         break;
       case kDwMouseRelease:
-        view_size_ = {e.view_width, e.view_height};
         mouse_.Released(static_cast<int16_t>(e.button), point, static_cast<uint32_t>(e.time_ms));
         break;
       case kDwViewChanged:
@@ -195,6 +187,21 @@ class WebBackend final : public Backend {
       default:
         break;
     }
+  }
+
+  // The browser stretches the 640 x 350 picture over the whole of the
+  // canvas's box, whatever its shape, so the screen pixel at a point is its
+  // share of the box. The tracker then gets that pixel's place in a fixed
+  // 640 x 480 view, which maps back to the same pixel.
+  static Point TrackerPoint(const DwEvent& e) {
+    if (e.view_width <= 0 || e.view_height <= 0) return {};
+    const auto axis = [](int32_t at, int32_t size, int screen) {
+      const int64_t pixel = int64_t{at} * screen / size;
+      return static_cast<int>(std::clamp<int64_t>(pixel, 0, screen - 1));
+    };
+    const Point pixel{axis(e.x, e.view_width, kScreenWidth),
+                      axis(e.y, e.view_height, kScreenHeight)};
+    return PixelToWindowPoint(kTrackerView, kTrackerView, pixel);
   }
 
   void Present() {
@@ -235,16 +242,15 @@ class WebBackend final : public Backend {
   bool view_open_ = false;
   std::optional<uint64_t> shown_generation_;
   std::vector<uint8_t> rgba_;
-  std::deque<KeyStroke> keys_;
+  KeyBuffer keys_;
   MouseTracker mouse_;
-  Size view_size_{kShownWidth, kShownHeight};
 };
 
 }  // namespace
 
 // In the browser the page is the game's window: the interactive backend of
 // this build.
-std::unique_ptr<Backend> MakeWindowBackend(const Options& options) {
+std::unique_ptr<Backend> MakeInteractiveBackend(const Options& options) {
   return std::make_unique<WebBackend>(options);
 }
 

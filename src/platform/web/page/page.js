@@ -21,9 +21,10 @@
   // player has no reason to type it, and it changes nothing in the game.
   const testHook = query.get('testhook') === '1';
 
-  // Mouse points go to the game in eighths of a CSS pixel, so that the
-  // game's pixel under the mouse is found exactly at any size.
-  const POINT_UNITS = 8;
+  // Mouse points go to the game as a share of the canvas's box, over which
+  // the browser stretches the picture, in sixteenths of a screen pixel: the
+  // game's pixel under the mouse is the one shown there, at any size.
+  const POINT_UNITS = 16;
   const PRINTER_FILE = '/printed.txt';
   const STATE_FILE = '/state.txt';
 
@@ -268,7 +269,7 @@
       test.exitCode = code;
       try {
         test.state = module.FS.readFile(STATE_FILE, { encoding: 'utf8' });
-      } catch (e) {
+      } catch {
         test.state = null;
       }
     }
@@ -295,60 +296,106 @@
   });
 
   // ---- Keys --------------------------------------------------------------
-  function classify(event) {
+  function modifiers(event) {
+    return (event.shiftKey ? DW.SHIFT : 0) | (event.ctrlKey ? DW.CTRL : 0) |
+        (event.altKey ? DW.ALT : 0) | (event.metaKey ? DW.META : 0) |
+        (event.getModifierState && event.getModifierState('AltGraph') ? DW.ALT_GRAPH : 0);
+  }
+
+  function classify(keyName, codeName, mods) {
     const m = game.module;
-    const mods = (event.shiftKey ? DW.SHIFT : 0) | (event.ctrlKey ? DW.CTRL : 0) |
-        (event.altKey ? DW.ALT : 0) | (event.metaKey ? DW.META : 0);
     const key = game.keyBuffer, code = game.keyBuffer + 64;
-    m.stringToUTF8(event.key, key, 64);
-    m.stringToUTF8(event.code, code, 64);
+    m.stringToUTF8(keyName, key, 64);
+    m.stringToUTF8(codeName, code, 64);
     return m._dw_classify_key(key, code, mods);
   }
 
-  canvas.addEventListener('keydown', (event) => {
-    if (!game || !host) return;
-    const result = classify(event);
-    if (result === DW.LEAVE_TO_BROWSER) return;
-    event.preventDefault();
+  // A key from the keyboard or the key bar: true when the game (or the
+  // page's fullscreen) took it, so the browser must not act on it as well.
+  function takeKey(keyName, codeName, mods, repeat) {
+    if (!game || !host) return false;
+    const result = classify(keyName, codeName, mods);
+    if (result === DW.LEAVE_TO_BROWSER) return false;
     speaker.unlock();
     if (result === DW.TOGGLE_FULLSCREEN) {
-      if (!event.repeat) toggleFullscreen();
-      return;
+      if (!repeat) toggleFullscreen();
+    } else {
+      host.push(DW.KEY, { key: result });
     }
-    host.push(DW.KEY, { key: result });
+    return true;
+  }
+
+  canvas.addEventListener('keydown', (event) => {
+    if (takeKey(event.key, event.code, modifiers(event), event.repeat)) event.preventDefault();
   });
 
-  // ---- The mouse ---------------------------------------------------------
-  // The driver's bits of the browser's buttons 0 (left), 1 (middle), 2 (right).
-  const BUTTON_BITS = [DW.LEFT_BUTTON, DW.MIDDLE_BUTTON, DW.RIGHT_BUTTON];
+  // ---- The key bar -------------------------------------------------------
+  // Keys to tap for what a finger cannot otherwise give: each goes the way
+  // of the same key from a keyboard. The picture keeps the focus, so that a
+  // keyboard still works beside them.
+  const keyBar = document.getElementById('keys');
+  keyBar.addEventListener('pointerdown', (event) => event.preventDefault());
+  keyBar.addEventListener('contextmenu', (event) => event.preventDefault());
+  keyBar.addEventListener('click', (event) => {
+    const button = event.target.closest('button[data-key]');
+    if (!button) return;
+    event.preventDefault();
+    takeKey(button.dataset.key, button.dataset.code, 0, false);
+  });
+
+  // ---- The mouse and the finger ------------------------------------------
+  // Pointer events, because they give the point to a fraction of a CSS pixel
+  // (mouse events round it) and come alike from a mouse, a pen or a finger.
+  // The bits of their buttons (1 left, 2 right, 4 middle) and the driver's.
+  const BUTTONS = [[1, DW.LEFT_BUTTON], [2, DW.RIGHT_BUTTON], [4, DW.MIDDLE_BUTTON]];
+  let held = 0;
 
   function mouseFields(event, bit) {
     const r = canvas.getBoundingClientRect();
+    const width = DW.SCREEN_WIDTH * POINT_UNITS, height = DW.SCREEN_HEIGHT * POINT_UNITS;
     return {
-      x: Math.floor((event.clientX - r.left) * POINT_UNITS),
-      y: Math.floor((event.clientY - r.top) * POINT_UNITS),
-      view_width: Math.round(r.width * POINT_UNITS),
-      view_height: Math.round(r.height * POINT_UNITS),
+      x: Math.floor((event.clientX - r.left) / r.width * width),
+      y: Math.floor((event.clientY - r.top) / r.height * height),
+      view_width: width,
+      view_height: height,
       button: bit,
       time_ms: Math.floor(event.timeStamp) | 0,
     };
   }
 
-  canvas.addEventListener('mousemove', (event) => {
+  // Each button that went down or up since the last event is one press or
+  // release, so that a second button pressed while one is held clicks too.
+  function buttonsChanged(event, pressesCount) {
+    const now = event.buttons & 7;
+    for (const [browserBit, driverBit] of BUTTONS) {
+      if ((now & browserBit) && !(held & browserBit) && pressesCount) {
+        if (host) host.push(DW.MOUSE_PRESS, mouseFields(event, driverBit));
+        held |= browserBit;
+      } else if (!(now & browserBit) && (held & browserBit)) {
+        if (host) host.push(DW.MOUSE_RELEASE, mouseFields(event, driverBit));
+        held &= ~browserBit;
+      }
+    }
+  }
+
+  canvas.addEventListener('pointermove', (event) => {
     if (host) host.push(DW.MOUSE_MOVE, mouseFields(event, 0));
+    buttonsChanged(event, true);
   });
-  canvas.addEventListener('mousedown', (event) => {
+  canvas.addEventListener('pointerdown', (event) => {
     event.preventDefault();
     canvas.focus();
     speaker.unlock();
-    const bit = BUTTON_BITS[event.button];
-    if (host && bit) host.push(DW.MOUSE_PRESS, mouseFields(event, bit));
+    buttonsChanged(event, true);
   });
   // A button let go outside the picture is let go all the same.
-  window.addEventListener('mouseup', (event) => {
-    const bit = BUTTON_BITS[event.button];
-    if (host && bit) host.push(DW.MOUSE_RELEASE, mouseFields(event, bit));
-  });
+  for (const type of ['pointerup', 'pointercancel', 'pointermove']) {
+    window.addEventListener(type, (event) => {
+      if (event.target !== canvas) buttonsChanged(event, false);
+    });
+  }
+  canvas.addEventListener('pointerup', (event) => buttonsChanged(event, false));
+  canvas.addEventListener('pointercancel', (event) => buttonsChanged(event, false));
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   // A click beside the picture gives the game the keys again too.
   stage.addEventListener('mousedown', (event) => {
@@ -358,33 +405,99 @@
   });
 
   // ---- Size and fullscreen -----------------------------------------------
-  function fit() {
-    const full = document.fullscreenElement === stage;
-    const width = window.innerWidth;
-    const barHeight = bar.getBoundingClientRect().height;
-    const height = Math.floor(full ? window.innerHeight : Math.max(0, window.innerHeight - barHeight));
-    stage.style.height = height + 'px';
-    const shownWidth = Math.floor(Math.min(width, height * 4 / 3));
+  // The key bar shows on a touch screen, or anywhere when asked for (the
+  // settings' Keys, kept in the address as keys=1 or keys=0).
+  const coarsePointer = window.matchMedia('(pointer: coarse)');
+  function keysWanted() {
+    const asked = query.get('keys');
+    return asked === null ? coarsePointer.matches : asked === '1';
+  }
+
+  // The key bar's keys are never smaller than this, nor the gaps between.
+  const KEY_MIN = 48, KEY_GAP = 6;
+  // The key bar's layouts: columns across and the rows they need (the wide
+  // Enter key fills the last row).
+  const KEY_LAYOUTS = [{ columns: 6, rows: 4 }, { columns: 4, rows: 6 }];
+  const keyBarSize = (layout) => ({
+    w: layout.columns * (KEY_MIN + KEY_GAP) + KEY_GAP,
+    h: layout.rows * (KEY_MIN + KEY_GAP) + KEY_GAP,
+  });
+
+  function sizeCanvas(width, height) {
+    const shownWidth = Math.floor(Math.max(0, Math.min(width, height * 4 / 3)));
     canvas.style.width = shownWidth + 'px';
     canvas.style.height = Math.floor(shownWidth * 3 / 4) + 'px';
+    return { w: shownWidth, h: Math.floor(shownWidth * 3 / 4) };
+  }
+
+  function fit() {
+    const full = document.fullscreenElement === stage;
+    const withKeys = keysWanted() && !full;
+    const width = window.innerWidth, height = window.innerHeight;
+    const upright = height > width;
+    document.body.classList.toggle('keys-below', withKeys && upright);
+    document.body.classList.toggle('keys-beside', withKeys && !upright);
+    keyBar.hidden = !withKeys;
+    if (!withKeys) {
+      stage.style.width = '';
+      const barHeight = full ? 0 : bar.getBoundingClientRect().height;
+      const stageHeight = Math.floor(Math.max(0, height - barHeight));
+      stage.style.height = stageHeight + 'px';
+      sizeCanvas(width, stageHeight);
+    } else {
+      // The picture as large as it can be beside the folded settings and
+      // a key bar whose keys keep their least size.
+      const barHeight = bar.getBoundingClientRect().height;
+      if (upright) {
+        const keys = keyBarSize(KEY_LAYOUTS[0]);
+        const shown = sizeCanvas(width, height - barHeight - keys.h);
+        keyBar.style.setProperty('--key-columns', KEY_LAYOUTS[0].columns);
+        stage.style.width = width + 'px';
+        stage.style.height = shown.h + 'px';
+      } else {
+        // Four keys across while six rows fit under the settings, else six.
+        const layout = height - barHeight >= keyBarSize(KEY_LAYOUTS[1]).h ?
+          KEY_LAYOUTS[1] : KEY_LAYOUTS[0];
+        const shown = sizeCanvas(width - keyBarSize(layout).w, height);
+        keyBar.style.setProperty('--key-columns', layout.columns);
+        stage.style.width = shown.w + 'px';
+        stage.style.height = height + 'px';
+      }
+    }
     if (host) host.push(DW.VIEW_CHANGED, {});
   }
 
+  // Fullscreen takes the picture alone, or the whole page with its key bar.
   function toggleFullscreen() {
+    const target = keysWanted() ? document.documentElement : stage;
     if (document.fullscreenElement) {
       document.exitFullscreen();
-    } else if (stage.requestFullscreen) {
-      stage.requestFullscreen().catch(() => {});
+    } else if (target.requestFullscreen) {
+      target.requestFullscreen().catch(() => {});
     }
     canvas.focus();
   }
 
   window.addEventListener('resize', fit);
+  coarsePointer.addEventListener('change', fit);
   document.addEventListener('fullscreenchange', () => {
     fit();
     canvas.focus();
   });
   document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
+
+  // The folded settings open and close with their button.
+  const menu = document.getElementById('menu');
+  const controls = document.getElementById('controls');
+  function openSettings(open) {
+    controls.classList.toggle('open', open);
+    menu.setAttribute('aria-expanded', String(open));
+  }
+  menu.addEventListener('click', () => openSettings(!controls.classList.contains('open')));
+  // A tap anywhere else folds them again.
+  document.addEventListener('pointerdown', (event) => {
+    if (!controls.contains(event.target) && !menu.contains(event.target)) openSettings(false);
+  });
 
   // ---- Settings ----------------------------------------------------------
   // The form shows the letters of this start; sending it starts again with
@@ -408,10 +521,26 @@
     const counted = startLetters().slice(0, 2).toLowerCase();
     for (const letter of LETTERS) settings.elements[letter].checked = counted.includes(letter);
     settings.elements.mouse.checked = query.get('mouse') !== '0';
+    settings.elements.keys.checked = keysWanted();
     limitLetters();
   }
 
   settings.addEventListener('change', limitLetters);
+
+  // The key bar comes and goes at once; the address keeps the choice where
+  // it differs from what the pointer would give.
+  function keysAsked() {
+    const ticked = settings.elements.keys.checked;
+    return ticked === coarsePointer.matches ? null : (ticked ? '1' : '0');
+  }
+  settings.elements.keys.addEventListener('change', () => {
+    const asked = keysAsked();
+    if (asked === null) query.delete('keys');
+    else query.set('keys', asked);
+    const search = query.toString();
+    history.replaceState(null, '', search ? '?' + search : location.pathname);
+    fit();
+  });
 
   settings.addEventListener('submit', (event) => {
     event.preventDefault();
@@ -422,9 +551,25 @@
     const next = new URLSearchParams();
     if (letters) next.set('letters', letters);
     if (!settings.elements.mouse.checked) next.set('mouse', '0');
+    if (keysAsked() !== null) next.set('keys', keysAsked());
     const search = next.toString();
     location.search = search ? '?' + search : '';
   });
+
+  // ---- Without the network ----------------------------------------------
+  // The service worker keeps the page's files, so that after one visit the
+  // page opens without the network. Browsers give one only to a page served
+  // over https: or from this machine (localhost). Each visit asks at once
+  // whether a new build is up, which then replaces the kept files.
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('service-worker.js')
+          .then((registration) => registration.update())
+          .catch((error) => {
+            if (navigator.onLine) console.warn('The page cannot be kept for play offline: ' + error);
+          });
+    });
+  }
 
   showSettings();
   fit();

@@ -1,0 +1,37 @@
+// Keeps the page's files so that it opens and plays without the network.
+// The build puts two lines before this one: self.DEALWISE_BUILD, a name made
+// from the files' contents, and self.DEALWISE_FILES, the files to keep. Each
+// build keeps its files under its own name; once a new build's worker is in
+// place the older builds' files are dropped, so a new build replaces the old
+// one on the first visit after it went up.
+'use strict';
+
+const CACHE = 'dealwise-' + self.DEALWISE_BUILD;
+const PREFIX = 'dealwise-';
+
+self.addEventListener('install', (event) => {
+  // Past the browser's own cache, which may still hold the older build.
+  const requests = self.DEALWISE_FILES.map((file) => new Request(file, { cache: 'reload' }));
+  event.waitUntil(caches.open(CACHE)
+      .then((cache) => cache.addAll(requests))
+      .then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+      .then((names) => Promise.all(names
+          .filter((name) => name.startsWith(PREFIX) && name !== CACHE)
+          .map((name) => caches.delete(name))))
+      .then(() => self.clients.claim()));
+});
+
+// The kept files answer first; the address's settings (?letters=st) do not
+// make another file, and the folder itself is its index.html.
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(caches.open(CACHE).then((cache) =>
+    cache.match(request, { ignoreSearch: true })
+        .then((kept) => kept || (request.mode === 'navigate' ? cache.match('index.html') : null))
+        .then((kept) => kept || fetch(request))));
+});
