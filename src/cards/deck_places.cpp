@@ -12,28 +12,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string FolderName(const fs::path& folder) {
-  fs::path name = folder.lexically_normal();
-  if (!name.has_filename() && name.has_parent_path() && name != name.root_path()) {
-    name = name.parent_path();
-  }
-  return name.string();
-}
-
-}  // namespace
-
-// The web page's build defines neither: its deck is in its current folder.
-std::vector<std::string> DeckFolders() {
-  std::vector<std::string> folders = {""};
+// The installed deck's folders, given by the build that installs it, each
+// once; the web page's build gives none, and its deck is in its current
+// folder.
+void AddInstalledFolders([[maybe_unused]] std::vector<std::string>& folders) {
 #if defined(DEALWISE_DECK_FROM_PROGRAM) && defined(DEALWISE_DECK_FOLDER)
   const auto add = [&folders](const fs::path& folder) {
-    const std::string name = FolderName(folder);
-    if (std::find(folders.begin(), folders.end(), name) == folders.end()) folders.push_back(name);
+    fs::path name = folder.lexically_normal();
+    if (!name.has_filename() && name.has_parent_path() && name != name.root_path()) {
+      name = name.parent_path();
+    }
+    if (std::find(folders.begin(), folders.end(), name.string()) == folders.end()) {
+      folders.push_back(name.string());
+    }
   };
   const std::string program_folder = platform::ExecutableFolder();
   if (!program_folder.empty()) add(fs::path(program_folder) / DEALWISE_DECK_FROM_PROGRAM);
   add(DEALWISE_DECK_FOLDER);
 #endif
+}
+
+}  // namespace
+
+std::vector<std::string> DeckFolders() {
+  std::vector<std::string> folders = {""};
+  AddInstalledFolders(folders);
   return folders;
 }
 

@@ -21,12 +21,12 @@
 #include "platform/input_script.h"
 #include "platform/regular_file.h"
 #include "platform/runtime.h"
+#include "platform/time_of_day.h"
 
 namespace dealwise::platform {
 
 namespace {
 
-constexpr uint32_t kCentisecondsPerDay = 24u * 360000u;
 // The exit status of a run whose script ran out while the game waited.
 constexpr int kExitScriptEnded = 3;
 // Far more than any script written by hand or by a test.
@@ -93,9 +93,7 @@ class HeadlessBackend final : public Backend {
   void NoSound() override {}
   void Delay(uint16_t delay_ms) override { now_ms_ += delay_ms; }
 
-  uint32_t TimeOfDayCs() override {
-    return static_cast<uint32_t>((clock_start_cs_ + now_ms_ / 10) % kCentisecondsPerDay);
-  }
+  uint32_t TimeOfDayCs() override { return CentisecondsOfDayAfter(clock_start_cs_, now_ms_); }
   uint64_t ElapsedMs() override { return now_ms_; }
 
  private:

@@ -5,9 +5,9 @@
 #include "platform/end_files.h"
 #include "platform/graph/graph.h"
 #include "platform/headless_backend.h"
+#include "platform/interactive_backend.h"
 #include "platform/session_parts.h"
 #include "platform/trace.h"
-#include "platform/window/window_backend.h"
 
 namespace dealwise::platform {
 
@@ -25,7 +25,7 @@ constexpr uint32_t kStartSeed = 0;
 
 std::unique_ptr<Backend> MakeBackend(const Options& options) {
   if (options.video == VideoKind::Headless) return MakeHeadlessBackend(options);
-  return MakeWindowBackend(options);
+  return MakeInteractiveBackend(options);
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ const std::vector<StyleCase> kCases = {
      {{"src/rules/a.h", "#pragma once\n\nint A();\n"},
       {"src/platform/window/b.cpp", "#include <SDL.h>\n"},
       {"tests/rules/a_test.cpp", "#include \"rules/a.h\"\n\n#include \"support/s.h\"\n"},
-      {"tests/support/s.h", "#pragma once\n"}},
+      {"tests/support/s.h", "#pragma once\n"},
+      {"tools/run-it", "#!/usr/bin/env bash\nset -euo pipefail\necho \"$1\"\n"},
+      {"src/platform/web/page/page.js", "'use strict';\nconsole.log(DW.KEY);\n"}},
      true,
      ""},
     {"misformatted", {{"src/rules/a.cpp", "int  A() { return 1; }\n"}}, false, ".clang-format"},
@@ -39,6 +41,12 @@ const std::vector<StyleCase> kCases = {
       {"tests/screens/t.cpp", "#include \"toolkit/probe.h\"\n"}},
      false,
      "\"toolkit/probe.h\""},
+    // Found by its first line, whatever its name: an unquoted argument.
+    {"unquoted_word_in_a_script", {{"play", "#!/bin/sh\ncd $1\n"}}, false, "SC2086"},
+    {"unused_variable_in_the_page",
+     {{"src/platform/web/page/page.js", "'use strict';\nconst unused = 1;\n"}},
+     false,
+     "no-unused-vars"},
 };
 
 class CheckStyle : public testing::TestWithParam<StyleCase> {};

@@ -126,6 +126,19 @@ TEST(WindowMapping, PointsOnTheBarsClampToTheScreenEdge) {
   }
 }
 
+TEST(NearestScreenPixel, KeepsPointsOnTheScreenAndClampsTheRestToItsEdge) {
+  const struct {
+    Point in, out;
+  } cases[] = {
+      {{0, 0}, {0, 0}},        {{639, 349}, {639, 349}}, {{320, 175}, {320, 175}},
+      {{-1, -500}, {0, 0}},    {{640, 350}, {639, 349}}, {{32767, 10}, {639, 10}},
+      {{10, -32768}, {10, 0}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NearestScreenPixel(c.in), c.out) << c.in.x << "," << c.in.y;
+  }
+}
+
 TEST(WindowMapping, AnEmptyWindowMapsToTheCornerInsteadOfDividingByZero) {
   EXPECT_EQ(WindowPointToPixel({0, 0}, {0, 0}, {5, 5}), (Point{0, 0}));
   EXPECT_EQ(PixelToWindowPoint({0, 0}, {0, 0}, {5, 5}), (Point{0, 0}));

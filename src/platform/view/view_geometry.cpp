@@ -47,6 +47,10 @@ Size SharpUpscale(Rect picture, Size max_texture) {
           factor(picture.h, kScreenHeight, max_texture.h)};
 }
 
+Point NearestScreenPixel(Point point) {
+  return {std::clamp(point.x, 0, kScreenWidth - 1), std::clamp(point.y, 0, kScreenHeight - 1)};
+}
+
 Point WindowPointToPixel(Size window, Size drawable, Point window_point) {
   const Rect r = PictureRect(drawable);
   if (Empty(window) || r.w <= 0 || r.h <= 0) return {};

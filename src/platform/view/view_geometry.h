@@ -41,6 +41,10 @@ Rect PictureRect(Size drawable);
 // Each factor is at least 1 and at most what fits max_texture.
 Size SharpUpscale(Rect picture, Size max_texture);
 
+// The screen pixel nearest a point given in screen pixels: the point itself
+// when it is on the screen.
+Point NearestScreenPixel(Point point);
+
 // The screen pixel shown at a window point, clamped to the screen when the
 // point lies on the bars or outside. Window points and drawable pixels differ
 // on high-density displays.

@@ -47,8 +47,9 @@ int32_t dw_wait_event(int32_t timeout_ms);
 void dw_tone(int32_t freq_hz);
 // Offers bytes to the player as a downloaded file.
 void dw_offer_download(const uint8_t* bytes, int32_t length);
-// Hundredths of a second since local midnight.
-int32_t dw_local_time_cs(void);
+// The local wall clock: milliseconds since the epoch, the time zone's offset
+// added.
+double dw_local_clock_ms(void);
 // The page's millisecond clock (for the mouse's event times).
 double dw_now_ms(void);
 // The test page's start clock in hundredths since midnight, or -1 for play.

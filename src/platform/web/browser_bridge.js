@@ -32,10 +32,9 @@ mergeInto(LibraryManager.library, {
   dw_offer_download: function (bytes, length) {
     Module.dealwiseHost.offerDownload(HEAPU8.slice(bytes, bytes + length));
   },
-  dw_local_time_cs: function () {
+  dw_local_clock_ms: function () {
     var d = new Date();
-    return ((d.getHours() * 60 + d.getMinutes()) * 60 + d.getSeconds()) * 100 +
-        Math.floor(d.getMilliseconds() / 10);
+    return d.getTime() - d.getTimezoneOffset() * 60000;
   },
   dw_now_ms: function () {
     return performance.now();

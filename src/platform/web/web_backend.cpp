@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -18,7 +17,10 @@
 #include "platform/backend.h"
 #include "platform/graph/graph.h"
 #include "platform/graph/palette.h"
+#include "platform/interactive_backend.h"
+#include "platform/key_buffer.h"
 #include "platform/runtime.h"
+#include "platform/time_of_day.h"
 #include "platform/view/mouse_tracker.h"
 #include "platform/view/view_geometry.h"
 #include "platform/web/browser_bridge.h"
@@ -29,9 +31,6 @@ namespace {
 
 // How long a key poll waits for an event while no page is open to send one.
 constexpr int32_t kPollWaitMs = 250;
-// The old keyboard buffer held 15 keystrokes and dropped the rest.
-constexpr size_t kKeyBufferSize = 15;
-constexpr uint32_t kCentisecondsPerDay = 24u * 360000u;
 // How late a delay may start and still be counted from the one before it.
 constexpr double kCatchUpMs = 10;
 // A browser timer for less than this wakes later than the remainder itself.
@@ -86,7 +85,7 @@ class WebBackend final : public Backend {
     Present();
     dw_close_view();
     view_open_ = false;
-    keys_.clear();
+    keys_.Clear();
     mouse_ = MouseTracker();
   }
 
@@ -95,19 +94,15 @@ class WebBackend final : public Backend {
   // kind: an idle page is never woken.
   bool KeyWaiting() override {
     Pump();
-    if (!keys_.empty()) return true;
+    if (!keys_.Empty()) return true;
     if (dw_wait_event(view_open_ ? -1 : kPollWaitMs) != 0) Pump();
-    return !keys_.empty();
+    return !keys_.Empty();
   }
 
   KeyStroke TakeKey() override {
     for (;;) {
       Pump();
-      if (!keys_.empty()) {
-        const KeyStroke key = keys_.front();
-        keys_.pop_front();
-        return key;
-      }
+      if (const auto key = keys_.Take()) return *key;
       if (!view_open_) throw std::runtime_error("no page is open to read keys from");
       dw_wait_event(-1);
     }
@@ -126,8 +121,7 @@ class WebBackend final : public Backend {
   void WarpMouse(int16_t x, int16_t y) override {
     if (!mouse_present_ || !view_open_) return;
     Pump();
-    const Point pixel{std::clamp<int>(x, 0, kScreenWidth - 1),
-                      std::clamp<int>(y, 0, kScreenHeight - 1)};
+    const Point pixel = NearestScreenPixel({x, y});
     mouse_.Warped(pixel, std::nullopt, static_cast<uint32_t>(dw_now_ms()));
   }
 
@@ -156,9 +150,9 @@ class WebBackend final : public Backend {
   // game deals the same cards in both.
   uint32_t TimeOfDayCs() override {
     if (test_clock_cs_) {
-      return static_cast<uint32_t>((*test_clock_cs_ + delays_ms_ / 10) % kCentisecondsPerDay);
+      return CentisecondsOfDayAfter(*test_clock_cs_, delays_ms_);
     }
-    return static_cast<uint32_t>(dw_local_time_cs());
+    return CentisecondsOfDay(static_cast<int64_t>(dw_local_clock_ms()));
   }
 
   uint64_t ElapsedMs() override { return static_cast<uint64_t>(dw_now_ms() - start_ms_); }
@@ -177,9 +171,7 @@ class WebBackend final : public Backend {
     const Point point = TrackerPoint(e);
     switch (kind) {
       case kDwKey:
-        if (keys_.size() < kKeyBufferSize) {
-          keys_.push_back({static_cast<uint8_t>(e.key & 0xFF), static_cast<uint8_t>(e.key >> 8)});
-        }
+        keys_.Put({static_cast<uint8_t>(e.key & 0xFF), static_cast<uint8_t>(e.key >> 8)});
         break;
       case kDwMouseMove:
         mouse_.Moved(point, static_cast<uint32_t>(e.time_ms));
@@ -252,7 +244,7 @@ class WebBackend final : public Backend {
   bool view_open_ = false;
   std::optional<uint64_t> shown_generation_;
   std::vector<uint8_t> rgba_;
-  std::deque<KeyStroke> keys_;
+  KeyBuffer keys_;
   MouseTracker mouse_;
 };
 
@@ -260,7 +252,7 @@ class WebBackend final : public Backend {
 
 // In the browser the page is the game's window: the interactive backend of
 // this build.
-std::unique_ptr<Backend> MakeWindowBackend(const Options& options) {
+std::unique_ptr<Backend> MakeInteractiveBackend(const Options& options) {
   return std::make_unique<WebBackend>(options);
 }
 

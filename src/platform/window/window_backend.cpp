@@ -4,14 +4,11 @@
 // work wherever the game waits, and shows the screen when it has changed.
 // A wait sleeps until an event or the next moment it has something to do
 // (show a frame, end a delay, let the speaker rest), never on a fixed poll.
-#include "platform/window/window_backend.h"
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -20,8 +17,12 @@
 
 #include "platform/backend.h"
 #include "platform/graph/graph.h"
+#include "platform/interactive_backend.h"
+#include "platform/key_buffer.h"
 #include "platform/runtime.h"
+#include "platform/time_of_day.h"
 #include "platform/view/mouse_tracker.h"
+#include "platform/view/view_geometry.h"
 #include "platform/window/frame_pacing.h"
 #include "platform/window/key_mapping.h"
 #include "platform/window/speaker.h"
@@ -42,8 +43,6 @@ constexpr auto kNoWindowPoll = milliseconds(30);
 constexpr auto kFineWait = milliseconds(2);
 // Events fetched this recently count as current.
 constexpr auto kFreshFetch = milliseconds(1);
-// The old keyboard buffer held 15 keystrokes and dropped the rest.
-constexpr size_t kKeyBufferSize = 15;
 
 int16_t ButtonBit(Uint8 sdl_button) {
   switch (sdl_button) {
@@ -94,14 +93,14 @@ class WindowBackend final : public Backend {
   void CloseVideo() override {
     Busy();
     view_.reset();
-    keys_.clear();
+    keys_.Clear();
     mouse_ = MouseTracker();
   }
 
   bool KeyWaiting() override {
     Fetch();
     Tend(std::nullopt);
-    if (!keys_.empty()) return true;
+    if (!keys_.Empty()) return true;
     if (Screen().generation != polled_generation_) {
       polled_generation_ = Screen().generation;
       Busy();
@@ -112,7 +111,7 @@ class WindowBackend final : public Backend {
     // Nothing did: the game is polling, and only input can change what it
     // sees, so the poll sleeps until some comes.
     WaitForInput();
-    return !keys_.empty();
+    return !keys_.Empty();
   }
 
   KeyStroke TakeKey() override {
@@ -120,11 +119,7 @@ class WindowBackend final : public Backend {
     Fetch();
     Tend(std::nullopt);
     for (;;) {
-      if (!keys_.empty()) {
-        const KeyStroke key = keys_.front();
-        keys_.pop_front();
-        return key;
-      }
+      if (const auto key = keys_.Take()) return *key;
       if (!view_) throw std::runtime_error("no window is open to read keys from");
       WaitForInput();
     }
@@ -157,8 +152,7 @@ class WindowBackend final : public Backend {
     // Whether the window has the focus, and what motion came before, must
     // be known before the cursor moves.
     Fetch();
-    const Point pixel{std::clamp<int>(x, 0, kScreenWidth - 1),
-                      std::clamp<int>(y, 0, kScreenHeight - 1)};
+    const Point pixel = NearestScreenPixel({x, y});
     // The desktop cursor is only moved while it is ours: the player may be
     // working in another window.
     if (view_->HasFocus()) {
@@ -207,10 +201,9 @@ class WindowBackend final : public Backend {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
-    const auto ms_of_second =
-        std::chrono::duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 100 +
-                                 ms_of_second / 10);
+    const int64_t epoch_ms =
+        std::chrono::duration_cast<milliseconds>(now.time_since_epoch()).count();
+    return CentisecondsOfDay(epoch_ms + int64_t{local.tm_gmtoff} * 1000);
   }
 
   uint64_t ElapsedMs() override {
@@ -377,9 +370,7 @@ class WindowBackend final : public Backend {
       Queue(*stroke);
   }
 
-  void Queue(KeyStroke key) {
-    if (keys_.size() < kKeyBufferSize) keys_.push_back(key);
-  }
+  void Queue(KeyStroke key) { keys_.Put(key); }
 
   const int scale_;
   const bool mouse_present_;
@@ -392,7 +383,7 @@ class WindowBackend final : public Backend {
   std::unique_ptr<Speaker> speaker_;
   std::unique_ptr<WindowView> view_;
   KeyTranslator translator_;
-  std::deque<KeyStroke> keys_;
+  KeyBuffer keys_;
   MouseTracker mouse_;
   uint64_t shown_generation_ = 0;
   uint64_t polled_generation_ = 0;
@@ -401,7 +392,7 @@ class WindowBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeWindowBackend(const Options& options) {
+std::unique_ptr<Backend> MakeInteractiveBackend(const Options& options) {
   return std::make_unique<WindowBackend>(options);
 }
 

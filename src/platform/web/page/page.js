@@ -269,7 +269,7 @@
       test.exitCode = code;
       try {
         test.state = module.FS.readFile(STATE_FILE, { encoding: 'utf8' });
-      } catch (e) {
+      } catch {
         test.state = null;
       }
     }
