@@ -10,7 +10,7 @@
 // game's page marks its first wait for the player.
 EM_JS(void, show_picture, (const uint8_t* rgba, int width, int height), {
   const canvas = document.getElementById('screen');
-  const context = canvas.getContext('2d', { alpha: false });
+  const context = canvas.getContext('2d', {alpha : false});
   const image = context.createImageData(width, height);
   image.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
   context.putImageData(image, 0, 0);
@@ -19,7 +19,7 @@ EM_JS(void, show_picture, (const uint8_t* rgba, int width, int height), {
 
 // Calls back once a key goes down; nothing runs until then.
 EM_JS(void, wait_for_key, (void), {
-  window.addEventListener('keydown', () => { document.title = 'key'; }, { once: true });
+  window.addEventListener('keydown', function() { document.title = 'key'; }, {once : true});
 });
 
 int main() {
