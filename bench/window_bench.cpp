@@ -374,7 +374,7 @@ int main(int argc, char** argv) {
     std::printf("display: Xvfb, 1024x768x24; audio: SDL disk driver to /dev/null\n");
     StartToTitle(display, builds);
     for (const Renderer& renderer :
-         {Renderer{"OpenGL renderer (the default)", {}},
+         {Renderer{"the default renderer (software where the display has no GPU)", {}},
           Renderer{"software renderer",
                    {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"}}}) {
       FramesWhileLoading(display, builds, DEALWISE_PRESENT_LOG_LIBRARY, renderer);
