@@ -5,6 +5,15 @@
 
 namespace dealwise {
 
+int16_t ActiveEntryAt(const MouseScreen& screen, int16_t x, int16_t y) {
+  const int16_t h = HitTest(x, y, screen.count, screen.table);
+  return h != 0 && screen.first_active <= h && h <= screen.last_active ? h : int16_t{0};
+}
+
+int16_t PointerShapeAt(const MouseScreen& screen, int16_t x, int16_t y) {
+  return ActiveEntryAt(screen, x, y) != 0 ? kPointingHand : kOpenHand;
+}
+
 const MouseScreen TitleScreenMouse = {CommandHotSpots, 16, 1, 3, {510, 597, 30, 110, 528, 42}};
 
 const MouseScreen HelpWindowMouse = {HelpHotSpots, 3, 1, 3, {395, 420, 20, 110, 412, 96}};

@@ -182,30 +182,37 @@ int RunOdds(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     err << "dealwise-odds: " << error << "\nTry 'dealwise-odds --help'.\n";
     return kOddsUsageError;
   }
+  // A failed write leaves its reason here; nothing else on the way sets it.
+  errno = 0;
   if (request.help) {
     out << OddsUsage();
-    return 0;
-  }
-  if (request.version) {
+  } else if (request.version) {
     out << "dealwise-odds " DEALWISE_VERSION "\n";
-    return 0;
+  } else {
+    // The counting tables depend only on the pair rule: built once, then
+    // reweighed with each table's multiples.
+    HoldTables hold_tables = BuildHoldTables(tables.front());
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+      const PayTable& table = tables[i];
+      if (i > 0) {
+        ReweighHoldTables(hold_tables, table.multiples);
+        out << "\n";
+      }
+      if (request.has_hand) {
+        PrintHoldRanking(table, request.hand, RankHolds(hold_tables, request.hand), out);
+      } else if (request.strategy) {
+        PrintStrategyChart(table, BuildStrategyChart(hold_tables, HoldPatterns(table.pairs)), out);
+      } else {
+        PrintTableReport(table, AnalyzeTable(hold_tables), out);
+      }
+    }
   }
-  // The counting tables depend only on the pair rule: built once, then reweighed
-  // with each table's multiples.
-  HoldTables hold_tables = BuildHoldTables(tables.front());
-  for (std::size_t i = 0; i < tables.size(); ++i) {
-    const PayTable& table = tables[i];
-    if (i > 0) {
-      ReweighHoldTables(hold_tables, table.multiples);
-      out << "\n";
-    }
-    if (request.has_hand) {
-      PrintHoldRanking(table, request.hand, RankHolds(hold_tables, request.hand), out);
-    } else if (request.strategy) {
-      PrintStrategyChart(table, BuildStrategyChart(hold_tables, HoldPatterns(table.pairs)), out);
-    } else {
-      PrintTableReport(table, AnalyzeTable(hold_tables), out);
-    }
+  // An answer that did not reach its reader must not pass for one that did.
+  if (!out.flush()) {
+    err << "dealwise-odds: " << kOddsWriteFailed;
+    if (errno != 0) err << ": " << std::strerror(errno);
+    err << "\n";
+    return kOddsOutputError;
   }
   return 0;
 }

@@ -12,6 +12,9 @@
 namespace dealwise {
 
 inline constexpr int kOddsUsageError = 2;
+// The output could not be written whole (a full disk, a closed descriptor).
+inline constexpr int kOddsOutputError = 1;
+inline constexpr const char* kOddsWriteFailed = "the output could not be written";
 
 struct OddsRequest {
   PayTable table;  // the first table: its multiples, or the default ones, and the pair rule
@@ -31,11 +34,12 @@ bool ParseOddsArguments(const std::vector<std::string>& args, OddsRequest& reque
 
 std::string OddsUsage();
 
-// Runs the command; returns the exit status (0, or kOddsUsageError after a message on err).
 // The tables of the request in order: those of --multiples, then those of the
 // file, or the default table when there is none. On failure says why in `error`.
 bool RequestedTables(const OddsRequest& request, std::vector<PayTable>& tables, std::string& error);
 
+// Runs the command and flushes out; returns the exit status: 0, or after a
+// message on err kOddsUsageError or kOddsOutputError.
 int RunOdds(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace dealwise

@@ -22,8 +22,6 @@
 
 namespace dealwise {
 
-HoldAdvice DrawnAdvice;
-
 namespace {
 
 // Down to just above the result box, which stays in sight too.
@@ -104,8 +102,8 @@ uint8_t CoachAnswer() {
 }  // namespace
 
 bool CoachLetsDraw() {
-  DrawnAdvice = AdviseHolds();
-  if (DrawnAdvice.PlayerHoldIsBest()) return true;
+  Coach.drawn = AdviseHolds();
+  if (Coach.drawn.PlayerHoldIsBest()) return true;
 
   // The hold selection's pointer comes back where it was.
   const PointerPlace back = {HoldSelectionMouse.place.min_x,
@@ -117,7 +115,7 @@ bool CoachLetsDraw() {
   if (MousePresent) HidePointer(PointerX, PointerY);
   uint8_t answer = kEnter;
   if (OpenCoachWindow(kBottom, "COACH: THERE IS A BETTER HOLD")) {
-    DrawCoachWindow(DrawnAdvice);
+    DrawCoachWindow(Coach.drawn);
     if (MousePresent) PlacePointer(CoachMouse.place);
     answer = CoachAnswer();
     if (MousePresent) HidePointer(PointerX, PointerY);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/card_file.h"
 #include "platform/session.h"
 #include "rules/state_report.h"
 #include "screens/main_sequence.h"
@@ -13,6 +14,8 @@
 int main(int argc, char** argv) {
   const std::vector<std::string> params(argv + 1, argv + argc);
   if (const auto status = dealwise::AnswerInfoRequest(params, std::cout)) return *status;
+  // No end file may be written over the deck.
+  dealwise::platform::SetGameInputs(dealwise::CardFilePlaces);
   return dealwise::platform::RunProgram(argc, argv, [] {
     dealwise::RegisterGameStateReport();
     dealwise::AddRunReport();

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,24 @@ TEST(OddsCommand, HelpShowsUsageAndExamples) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out.rfind("Usage: dealwise-odds", 0), 0u);
   EXPECT_NE(run.out.find("dealwise-odds --hand \"AH KH QH JH 9S\""), std::string::npos);
+}
+
+// An output that takes nothing, as a full disk does.
+class RefusingBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(OddsCommand, AnOutputThatFailsGivesStatus1AndSaysSo) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {}, {"--help"}, {"--version"}, {"--hand", "AH KH QH JH 9S"}, {"--strategy"}}) {
+    RefusingBuffer refusing;
+    std::ostream out(&refusing);
+    std::ostringstream err;
+    EXPECT_EQ(RunOdds(args, out, err), 1) << testing::PrintToString(args);
+    EXPECT_EQ(err.str().rfind("dealwise-odds: the output could not be written", 0), 0u)
+        << err.str();
+  }
 }
 
 // Anywhere among the options, as --help; nothing else is printed.

@@ -18,7 +18,9 @@
 #include "platform/graph/screen_png.h"
 #include "platform/session.h"
 #include "rules/game_state.h"
+#include "rules/saturating_sum.h"
 #include "screens/coach_advice.h"
+#include "screens/coach_report.h"
 #include "screens/coach_window.h"
 #include "screens/hold_selection.h"
 #include "support/brute_force.h"
@@ -296,8 +298,8 @@ TEST(CoachInTheHoldSelection, OnlyTheConfirmedHoldDraws) {
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(last_key, 13);
   EXPECT_EQ(held, "10000");
-  EXPECT_EQ(DrawnAdvice.player_holds, 1u);
-  EXPECT_TRUE(DrawnAdvice.PlayerHoldIsBest());
+  EXPECT_EQ(Coach.drawn.player_holds, 1u);
+  EXPECT_TRUE(Coach.drawn.PlayerHoldIsBest());
 }
 
 TEST(CoachInTheHoldSelection, WithoutTheCoachEnterDrawsAnyHold) {
@@ -313,6 +315,55 @@ TEST(CoachInTheHoldSelection, WithoutTheCoachEnterDrawsAnyHold) {
       },
       false);
   EXPECT_EQ(result.exit_code, 0);
+}
+
+// ---- The report ----
+
+// A long game at the highest stakes: the balance stops at the end of its
+// range, but best play's figure goes on from the bets and expectations the
+// tally keeps itself.
+TEST(CoachReport, BestPlayStaysExactOnceTheBalanceHasStopped) {
+  Coach.Reset();
+  Balance = 0;
+  HoldAdvice royal;  // a hold worth 9999 a unit, and the one taken
+  royal.best_value = royal.player_value = 9999 * CoachValueScale();
+  constexpr int kRounds = 50000;
+  for (int round = 0; round < kRounds; ++round) {
+    // What a round does with a bet of 5 and a win of 5 x 9999.
+    Balance = SaturatingSum(Balance, -5);
+    TallyBet(5);
+    Balance = SaturatingSum(Balance, 5 * 9999);
+    TallyHand(royal, 5);
+  }
+  EXPECT_EQ(Balance, 2147483647);
+  const std::vector<std::string> lines = CoachReportLines();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "Hands played: 50000");
+  EXPECT_EQ(lines[3], "Your balance: 2147483647");
+  EXPECT_EQ(lines[4], "Best play would expect: 2499500000.0000");  // 50000 x 5 x 9998
+  Coach.Reset();
+  Balance = 0;
+}
+
+// The report goes out once a game, whichever way the game ends; a new game
+// starts with a coach that has counted and written nothing.
+TEST(CoachReport, IsWrittenOnceAGameAndAfreshAfterAReset) {
+  Coach.Reset();
+  Balance = 0;
+  TallyBet(3);
+  testing::internal::CaptureStdout();
+  WriteCoachReport();
+  WriteCoachReport();
+  const std::string first = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(first,
+            "Dealwise coach\nHands played: 0\nHolds not the best: 0\nTheir cost in units: "
+            "0.0000\nYour balance: 0\nBest play would expect: -3.0000\n");
+  Coach.Reset();
+  testing::internal::CaptureStdout();
+  WriteCoachReport();
+  const std::string again = testing::internal::GetCapturedStdout();
+  EXPECT_NE(again.find("Best play would expect: 0.0000"), std::string::npos) << again;
+  Coach.Reset();
 }
 
 }  // namespace
