@@ -243,12 +243,22 @@ struct Screen {
   bool no_deck = false;           // the message of a missing card deck
 };
 
+// The threads of a running process, from /proc/PID/status; -1 when it cannot be read.
+double ThreadsOf(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("Threads:", 0) == 0) return std::stod(line.substr(8));
+  }
+  return -1;
+}
+
 // Processor use of each build at one screen, both waiting at the same time
 // on displays of their own, over kIdleSeconds, the desktop pointer over the
 // window and the sound on.
 void IdleAt(const Screen& screen, const std::vector<Build>& builds,
             const std::vector<std::unique_ptr<VirtualDisplay>>& displays,
-            const std::filesystem::path& empty_folder, std::vector<double>& peak_mib) {
+            const std::filesystem::path& empty_folder, std::vector<double>& peak_mib,
+            std::vector<double>& threads) {
   std::vector<Game> games;
   for (size_t b = 0; b < builds.size(); ++b) {
     Launch how;
@@ -278,6 +288,8 @@ void IdleAt(const Screen& screen, const std::vector<Build>& builds,
     const std::optional<double> after = games[b].process->CpuSeconds();
     row.push_back(before[b] && after ? 100.0 * (*after - *before[b]) / seconds : -1.0);
   }
+  threads.clear();
+  for (const Game& g : games) threads.push_back(ThreadsOf(g.process->pid()));
   peak_mib.clear();
   for (Game& g : games) {
     g.process->Stop();
@@ -301,11 +313,12 @@ void IdleScreens(const std::vector<Build>& builds) {
       "Processor use while waiting, 30 s per screen, sound on, pointer over the window\n"
       "(game user + system time from /proc/PID/stat, both builds at once):",
       builds);
-  std::vector<double> peak_mib;
+  std::vector<double> peak_mib, threads;
   for (const Screen& screen : screens) {
-    IdleAt(screen, builds, displays, empty, peak_mib);
+    IdleAt(screen, builds, displays, empty, peak_mib, threads);
     if (std::string(screen.what) == "bet prompt") {
       Row("  (peak memory, start to bet prompt)", peak_mib, "MiB", 1);
+      Row("  (threads at the bet prompt)", threads, "", 0);
     }
   }
   std::printf("  goal: under 0.1 %% at every screen\n");
@@ -374,7 +387,7 @@ int main(int argc, char** argv) {
     std::printf("display: Xvfb, 1024x768x24; audio: SDL disk driver to /dev/null\n");
     StartToTitle(display, builds);
     for (const Renderer& renderer :
-         {Renderer{"OpenGL renderer (the default)", {}},
+         {Renderer{"the default renderer (software where the display has no GPU)", {}},
           Renderer{"software renderer",
                    {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"}}}) {
       FramesWhileLoading(display, builds, DEALWISE_PRESENT_LOG_LIBRARY, renderer);

@@ -25,10 +25,12 @@ platform::OpenedFile OpenDeckName(const std::string& folder, const std::string& 
   return platform::OpenRegularFile(folder + "/" + name, O_RDONLY);
 }
 
+constexpr const char* kDeckNames[] = {"cardimg.dat", "CARDIMG.DAT"};
+
 FoundCardFile FindCardFileIn(const std::string& folder) {
   FoundCardFile found;
   found.folder = folder;
-  for (const char* name : {"cardimg.dat", "CARDIMG.DAT"}) {
+  for (const char* name : kDeckNames) {
     platform::OpenedFile opened = OpenDeckName(folder, name);
     if (opened.kind == platform::FileKind::Regular) {
       found.file = CardFile(::fdopen(opened.fd.get(), "rb"));
@@ -58,6 +60,15 @@ FoundCardFile FindCardFile(const std::vector<std::string>& folders) {
 }
 
 FoundCardFile FindCardFile() { return FindCardFile(DeckFolders()); }
+
+std::vector<std::string> CardFilePlaces() {
+  std::vector<std::string> places;
+  for (const std::string& folder : DeckFolders()) {
+    for (const char* name : kDeckNames)
+      places.push_back(folder.empty() ? name : folder + "/" + name);
+  }
+  return places;
+}
 
 RecordCheck ReadCardRecord(std::FILE* file, uint8_t* buffer) {
   const std::size_t got = std::fread(buffer, 1, kCardImageBytes, file);

@@ -29,6 +29,8 @@ struct FoundCardFile {
 FoundCardFile FindCardFile(const std::vector<std::string>& folders);
 // The same in the game's own folders (DeckFolders).
 FoundCardFile FindCardFile();
+// Every path FindCardFile() may take the deck from, found there or not.
+std::vector<std::string> CardFilePlaces();
 
 enum class RecordCheck {
   Whole,       // all kCardImageBytes read, and the picture is 81 x 81

@@ -24,6 +24,12 @@ struct MouseScreen {
   PointerPlace place;
 };
 
+// The screen's active entry under (x, y), or 0 where a click presses nothing.
+int16_t ActiveEntryAt(const MouseScreen& screen, int16_t x, int16_t y);
+// The pointer's shape at (x, y): the pointing hand over an active entry, the
+// open hand elsewhere.
+int16_t PointerShapeAt(const MouseScreen& screen, int16_t x, int16_t y);
+
 // The pointer is kept on the three pairs of key caps.
 extern const MouseScreen TitleScreenMouse;
 // The pointer is kept in the key-cap column right of the text, so pages can be

@@ -30,19 +30,20 @@ class HoldPatterns {
   // The pattern of subset `subset` of a deal, or kNoPattern for a hold no
   // chart line names (a pair with a kicker, three cards of no use together).
   int PatternOf(const SubsetKeys& keys, unsigned subset) const {
-    const bool one_suit = keys.flush_suits[subset] == 1;
-    return by_key_[static_cast<std::size_t>(keys.multiset[subset]) * 2 + (one_suit ? 1 : 0)];
+    return PatternOf(keys.multiset[subset], keys.flush_suits[subset] == 1);
+  }
+  // The same by the subset's RankMultisetIndex, and whether it lies in one suit.
+  int PatternOf(int multiset, bool one_suit) const {
+    return by_key_[static_cast<std::size_t>(multiset) * 2 + (one_suit ? 1 : 0)];
   }
 
   int Count() const { return static_cast<int>(patterns_.size()); }
-  const HoldPattern& Pattern(int id) const { return patterns_[static_cast<std::size_t>(id)]; }
-  // The pattern of the empty hold, which every deal has.
-  int DiscardEverything() const { return discard_everything_; }
+  std::size_t Kinds() const { return patterns_.size(); }  // the same, as an index bound
+  const HoldPattern& Pattern(std::size_t id) const { return patterns_[id]; }
 
  private:
   std::vector<int16_t> by_key_;  // rank multiset index * 2 + (one suit ? 1 : 0)
   std::vector<HoldPattern> patterns_;
-  int discard_everything_ = kNoPattern;
 };
 
 // The pattern of cards with these ranks (1..13, ascending), all of one suit

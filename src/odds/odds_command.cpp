@@ -1,5 +1,9 @@
 #include "odds/odds_command.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
 #include "odds/hold_choice.h"
 #include "odds/hold_tables.h"
 #include "odds/odds_report.h"
@@ -31,10 +35,10 @@ Option SplitOption(const std::string& arg) {
 
 bool ParseOddsArguments(const std::vector<std::string>& args, OddsRequest& request,
                         std::string& error) {
-  bool seen_multiples = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     Option option = SplitOption(args[i]);
-    const bool wants_value = option.name == "--multiples" || option.name == "--hand";
+    const bool wants_value =
+        option.name == "--multiples" || option.name == "--hand" || option.name == "--tables";
     if (option.name == "--help" || option.name == "-h") {
       request.help = true;
     } else if (option.name == "--version" && !option.has_value) {
@@ -47,13 +51,16 @@ bool ParseOddsArguments(const std::vector<std::string>& args, OddsRequest& reque
       if (!option.has_value) {
         if (i + 1 == args.size()) {
           error = option.name + " needs a value, for example " +
-                  (option.name == "--hand" ? "--hand \"AH KH QH JH 9S\""
-                                           : "--multiples 1,2,3,4,6,9,25,50,800");
+                  (option.name == "--hand"     ? "--hand \"AH KH QH JH 9S\""
+                   : option.name == "--tables" ? "--tables tables.txt"
+                                               : "--multiples 1,2,3,4,6,9,25,50,800");
           return false;
         }
         option.value = args[++i];
       }
-      const bool again = option.name == "--hand" ? request.has_hand : seen_multiples;
+      const bool again = option.name == "--hand"     ? request.has_hand
+                         : option.name == "--tables" ? !request.tables_file.empty()
+                                                     : false;
       if (again) {
         error = option.name + " is given twice";
         return false;
@@ -65,9 +72,17 @@ bool ParseOddsArguments(const std::vector<std::string>& args, OddsRequest& reque
           return false;
         }
         request.has_hand = true;
+      } else if (option.name == "--tables") {
+        if (option.value.empty()) {
+          error = "--tables needs the name of a file";
+          return false;
+        }
+        request.tables_file = option.value;
       } else {
-        if (!ParseMultiples(option.value, request.table.multiples, error)) return false;
-        seen_multiples = true;
+        std::array<int, 9> multiples{};
+        if (!ParseMultiples(option.value, multiples, error)) return false;
+        if (request.multiples_list.empty()) request.table.multiples = multiples;
+        request.multiples_list.push_back(multiples);
       }
     } else if (option.name.rfind("-", 0) == 0) {
       error = "unknown option '" + args[i] + "'";
@@ -85,7 +100,7 @@ bool ParseOddsArguments(const std::vector<std::string>& args, OddsRequest& reque
 }
 
 std::string OddsUsage() {
-  return "Usage: dealwise-odds [--tens] [--multiples A,B,C,D,E,F,G,H,I]\n"
+  return "Usage: dealwise-odds [--tens] [--multiples A,B,C,D,E,F,G,H,I]... [--tables FILE]\n"
          "                     [--hand \"CARDS\" | --strategy]\n"
          "\n"
          "Works out, exactly, what a Dealwise pay table returns with best play, or how\n"
@@ -101,7 +116,10 @@ std::string OddsUsage() {
          "  --multiples L   the nine payoff multiples in the order of the game's editor:\n"
          "                  pair, two pair, three of a kind, straight, flush, full house,\n"
          "                  four of a kind, straight flush, royal flush; each 0 to 9999\n"
-         "                  (default 1,2,3,4,6,9,25,50,100)\n"
+         "                  (default 1,2,3,4,6,9,25,50,100); given several times, each\n"
+         "                  table is worked out in turn\n"
+         "  --tables FILE   more tables to work out in turn, one A,B,C,D,E,F,G,H,I a line\n"
+         "                  (blank lines and lines starting with # are skipped)\n"
          "  --help          this text\n"
          "  --version       the version of Dealwise\n"
          "\n"
@@ -111,35 +129,90 @@ std::string OddsUsage() {
          "Examples:\n"
          "  dealwise-odds\n"
          "  dealwise-odds --multiples 1,2,3,4,6,9,25,50,800\n"
+         "  dealwise-odds --multiples 1,2,3,4,6,9,25,50,800 --multiples 1,2,3,4,5,8,25,50,800\n"
          "  dealwise-odds --tens --multiples 1,2,3,4,5,6,25,50,800\n"
          "  dealwise-odds --hand \"AH KH QH JH 9S\"\n"
          "  dealwise-odds --strategy --multiples 1,2,3,4,6,9,25,50,800\n"
          "  dealwise-odds --hand \"th jh qs ks 2c\" --tens\n";
 }
 
+bool RequestedTables(const OddsRequest& request, std::vector<PayTable>& tables,
+                     std::string& error) {
+  tables.clear();
+  for (const std::array<int, 9>& multiples : request.multiples_list) {
+    tables.push_back(request.table);
+    tables.back().multiples = multiples;
+  }
+  if (!request.tables_file.empty()) {
+    std::ifstream file(request.tables_file);
+    if (!file) {
+      error = "cannot read " + request.tables_file + ": " + std::strerror(errno);
+      return false;
+    }
+    int number = 0;
+    for (std::string line; std::getline(file, line);) {
+      ++number;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.empty() || line[0] == '#') continue;
+      PayTable table = request.table;
+      if (!ParseMultiples(line, table.multiples, error)) {
+        // The message names the option; here the table is a line of the file.
+        const std::string option = "--multiples ";
+        if (error.rfind(option, 0) == 0) error = "a table " + error.substr(option.size());
+        error = request.tables_file + " line " + std::to_string(number) + ": " + error;
+        return false;
+      }
+      tables.push_back(table);
+    }
+    if (file.bad()) {
+      error = "cannot read " + request.tables_file + ": " + std::strerror(errno);
+      return false;
+    }
+  }
+  if (tables.empty()) tables.push_back(request.table);
+  return true;
+}
+
 int RunOdds(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   OddsRequest request;
   std::string error;
-  if (!ParseOddsArguments(args, request, error)) {
+  std::vector<PayTable> tables;
+  if (!ParseOddsArguments(args, request, error) ||
+      (!request.help && !request.version && !RequestedTables(request, tables, error))) {
     err << "dealwise-odds: " << error << "\nTry 'dealwise-odds --help'.\n";
     return kOddsUsageError;
   }
+  // A failed write leaves its reason here; nothing else on the way sets it.
+  errno = 0;
   if (request.help) {
     out << OddsUsage();
-    return 0;
-  }
-  if (request.version) {
+  } else if (request.version) {
     out << "dealwise-odds " DEALWISE_VERSION "\n";
-    return 0;
-  }
-  const HoldTables tables = BuildHoldTables(request.table);
-  if (request.has_hand) {
-    PrintHoldRanking(request.table, request.hand, RankHolds(tables, request.hand), out);
-  } else if (request.strategy) {
-    PrintStrategyChart(request.table, BuildStrategyChart(tables, HoldPatterns(request.table.pairs)),
-                       out);
   } else {
-    PrintTableReport(request.table, AnalyzeTable(tables), out);
+    // The counting tables depend only on the pair rule: built once, then
+    // reweighed with each table's multiples.
+    HoldTables hold_tables = BuildHoldTables(tables.front());
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+      const PayTable& table = tables[i];
+      if (i > 0) {
+        ReweighHoldTables(hold_tables, table.multiples);
+        out << "\n";
+      }
+      if (request.has_hand) {
+        PrintHoldRanking(table, request.hand, RankHolds(hold_tables, request.hand), out);
+      } else if (request.strategy) {
+        PrintStrategyChart(table, BuildStrategyChart(hold_tables, HoldPatterns(table.pairs)), out);
+      } else {
+        PrintTableReport(table, AnalyzeTable(hold_tables), out);
+      }
+    }
+  }
+  // An answer that did not reach its reader must not pass for one that did.
+  if (!out.flush()) {
+    err << "dealwise-odds: " << kOddsWriteFailed;
+    if (errno != 0) err << ": " << std::strerror(errno);
+    err << "\n";
+    return kOddsOutputError;
   }
   return 0;
 }

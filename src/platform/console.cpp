@@ -4,9 +4,6 @@
 
 #include <unistd.h>
 
-#include <chrono>
-#include <iostream>
-
 #include "platform/quiet_write.h"
 #include "platform/session_parts.h"
 #include "platform/trace.h"
@@ -17,9 +14,6 @@ namespace {
 
 using platform::ActiveParts;
 using platform::SessionParts;
-
-// A reader of standard output that stops reading holds the game up no longer.
-constexpr std::chrono::milliseconds kOutputTimeout{1000};
 
 // Every wait for input is also the moment the printer's collected lines go out.
 SessionParts& PartsForInput() {
@@ -80,11 +74,14 @@ void Delay(uint16_t delay_ms) {
 // away messages the player may still want to read.
 void ClrScr() {}
 
-void WriteConsoleLine(const std::string& line) { std::cerr << line << "\n" << std::flush; }
+// A reader of either that stops reading holds the game up no longer than
+// the console's timeout.
+void WriteConsoleLine(const std::string& line) {
+  platform::WriteToConsole(STDERR_FILENO, line + "\n");
+}
 
 void WriteOutputLine(const std::string& line) {
-  platform::WriteQuietly(STDOUT_FILENO, line + "\n",
-                         std::chrono::steady_clock::now() + kOutputTimeout);
+  platform::WriteToConsole(STDOUT_FILENO, line + "\n");
 }
 
 }  // namespace dealwise

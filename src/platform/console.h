@@ -21,11 +21,12 @@ void Sound(uint16_t freq_hz);
 void NoSound();
 void Delay(uint16_t delay_ms);
 
-// The text screen is standard error.
+// The text screen is standard error. Neither it nor standard output holds
+// the game up for longer than a second when its reader has stopped reading.
 void ClrScr();
 void WriteConsoleLine(const std::string& line);
-// A line on standard output, for reports meant to be read or piped after the
-// game; a reader that has gone away costs nothing.
+// A line (or lines) on standard output, for reports meant to be read or
+// piped after the game; a reader that has gone away costs nothing.
 void WriteOutputLine(const std::string& line);
 
 }  // namespace dealwise

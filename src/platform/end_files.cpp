@@ -1,6 +1,9 @@
 #include "platform/end_files.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,13 +11,12 @@
 #include <cstring>
 #include <exception>
 #include <functional>
-#include <iostream>
-#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include "platform/graph/screen_png.h"
+#include "platform/quiet_write.h"
 #include "platform/regular_file.h"
 #include "platform/session.h"
 
@@ -28,25 +30,10 @@ std::function<StateReport()>& Reporter() {
 }
 
 void Complain(const std::string& variable, const std::string& problem) {
-  std::cerr << "dealwise: " << variable << ": " << problem << "\n";
+  WriteToConsole(STDERR_FILENO, "dealwise: " + variable + ": " + problem + "\n");
 }
 
-// The file is written afresh from its start, however long it was before.
-bool Rewind(int fd) { return ::lseek(fd, 0, SEEK_SET) == 0 && ::ftruncate(fd, 0) == 0; }
-
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
+std::string SystemError(const std::string& path) { return path + ": " + std::strerror(errno); }
 
 std::string StateText() {
   if (!Reporter()) return "";
@@ -65,15 +52,31 @@ std::string TraceText() {
   return text;
 }
 
+bool WriteText(std::FILE* file, std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
+}
+
+// The folder a path lies in, and the name in it.
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {".", path};
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// The system would let this user write the file but not make one beside it
+// (a folder it may not write to, a sticky folder).
+bool FolderRefused(int error) { return error == EACCES || error == EPERM; }
+
 }  // namespace
 
 void SetStateReporter(std::function<StateReport()> reporter) { Reporter() = std::move(reporter); }
 
-EndFiles::EndFiles(const Options& options) {
+EndFiles::EndFiles(const Options& options, const std::vector<std::string>& inputs) {
   try {
     snapshot_ = Open("DEALWISE_SNAPSHOT", options.snapshot_path);
     state_ = Open("DEALWISE_STATE", options.state_path);
     trace_ = Open("DEALWISE_TRACE", options.trace_path);
+    RefuseInputs(options, inputs);
   } catch (...) {
     RemoveMade();
     throw;
@@ -83,7 +86,7 @@ EndFiles::EndFiles(const Options& options) {
 std::optional<EndFiles::Target> EndFiles::Open(const std::string& variable,
                                                const std::string& path) {
   if (path.empty()) return std::nullopt;
-  Target target{variable, path, {}, false};
+  Target target{variable, path, path, {}};
   OpenedFile file = OpenRegularFile(path, O_WRONLY);
   if (file.kind == FileKind::Missing) {
     file = OpenRegularFile(path, O_WRONLY | O_CREAT | O_EXCL);
@@ -94,7 +97,56 @@ std::optional<EndFiles::Target> EndFiles::Open(const std::string& variable,
                                 "\": " + DescribeFailedOpen(file));
   }
   target.fd = std::move(file.fd);
+  struct stat st {};
+  if (::fstat(target.fd.get(), &st) == 0) {
+    target.device = st.st_dev;
+    target.inode = st.st_ino;
+    target.owner = st.st_uid;
+    target.group = st.st_gid;
+    target.mode = st.st_mode & 07777;
+  }
+  if (char* real = ::realpath(path.c_str(), nullptr)) {
+    target.real_path = real;
+    std::free(real);
+  }
   return target;
+}
+
+// An end file is written over at the end of the run, so it must not be a
+// file the run reads, nor another end file.
+void EndFiles::RefuseInputs(const Options& options, const std::vector<std::string>& inputs) const {
+  struct Kept {
+    std::string what;
+    std::string path;
+  };
+  std::vector<Kept> kept;
+  if (!options.input_text && !options.input_path.empty()) {
+    kept.push_back({"the input script", options.input_path});
+  }
+  if (options.printer_path) kept.push_back({"the printer file", *options.printer_path});
+  for (const std::string& input : inputs) kept.push_back({"the card deck", input});
+
+  std::vector<const Target*> earlier;
+  for (const std::optional<Target>* target : {&snapshot_, &state_, &trace_}) {
+    if (!*target) continue;
+    const Target& t = **target;
+    const auto refuse = [&t](const std::string& what, const std::string& path) {
+      throw std::invalid_argument(t.variable + ": \"" + t.path + "\" is " + what + " \"" + path +
+                                  "\": an end file must be a file of its own");
+    };
+    for (const Target* other : earlier) {
+      if (other->device == t.device && other->inode == t.inode) {
+        refuse("the " + other->variable + " file", other->path);
+      }
+    }
+    for (const Kept& k : kept) {
+      struct stat st {};
+      if (::stat(k.path.c_str(), &st) == 0 && st.st_dev == t.device && st.st_ino == t.inode) {
+        refuse(k.what, k.path);
+      }
+    }
+    earlier.push_back(&t);
+  }
 }
 
 void EndFiles::RemoveMade() {
@@ -103,29 +155,104 @@ void EndFiles::RemoveMade() {
   }
 }
 
-void EndFiles::Write() {
+// Reports the failure; a file this run made, and that is still the one it
+// made, goes again, so that nothing half written or empty is left.
+void EndFiles::Fail(Target& target, const std::string& problem) {
+  Complain(target.variable, problem);
+  struct stat st {};
+  if (target.made && ::stat(target.real_path.c_str(), &st) == 0 && st.st_dev == target.device &&
+      st.st_ino == target.inode) {
+    ::unlink(target.real_path.c_str());
+  }
+}
+
+// The new contents go to a temporary file beside the old one, which is
+// replaced only once all of them are written: a full disk leaves the old file
+// as it was.
+bool EndFiles::Replace(Target& target, const Contents& contents) {
+  const auto [folder, name] = SplitPath(target.real_path);
+  std::string temp = folder + "/." + name + ".XXXXXX";
+  UniqueFd fd(::mkostemp(temp.data(), O_CLOEXEC));
+  if (!fd.valid()) {
+    if (FolderRefused(errno)) return WriteInPlace(target, contents);
+    Fail(target, SystemError(target.path));
+    return false;
+  }
+  // The new file takes the old one's permissions and, where allowed, owner.
+  ::fchmod(fd.get(), target.mode);
+  if (::fchown(fd.get(), target.owner, target.group) != 0) {
+    // Only root may give a file away; the new one stays this user's.
+  }
+  std::FILE* file = ::fdopen(fd.get(), "wb");
+  if (file) fd.Release();
+  std::string error;
+  bool written = file && contents(file, &error);
+  if (written && error.empty() && std::ferror(file)) written = false;
+  if (!written && error.empty()) error = SystemError(target.path);
+  if (file && std::fclose(file) != 0 && written) {
+    written = false;
+    error = SystemError(target.path);
+  }
+  if (written && ::rename(temp.c_str(), target.real_path.c_str()) != 0) {
+    const int rename_error = errno;
+    ::unlink(temp.c_str());
+    if (FolderRefused(rename_error)) return WriteInPlace(target, contents);
+    errno = rename_error;
+    Fail(target, SystemError(target.path));
+    return false;
+  }
+  if (!written) {
+    ::unlink(temp.c_str());
+    Fail(target, error);
+  }
+  return written;
+}
+
+// Where no file may be made beside it, the file is written through the open
+// made at the start, as the only way left; a failed write leaves it empty.
+bool EndFiles::WriteInPlace(Target& target, const Contents& contents) {
+  const int fd = target.fd.get();
+  const int copy = ::lseek(fd, 0, SEEK_SET) == 0 && ::ftruncate(fd, 0) == 0 ? ::dup(fd) : -1;
+  std::FILE* file = copy >= 0 ? ::fdopen(copy, "wb") : nullptr;
+  if (!file && copy >= 0) ::close(copy);
+  std::string error;
+  bool written = file && contents(file, &error);
+  if (!written && error.empty()) error = SystemError(target.path);
+  if (file && std::fclose(file) != 0 && written) {
+    written = false;
+    error = SystemError(target.path);
+  }
+  if (!written) {
+    if (::ftruncate(fd, 0) != 0) {
+      // Nothing more can be done with a file that cannot even be emptied.
+    }
+    Fail(target, error);
+  }
+  return written;
+}
+
+bool EndFiles::Write() {
+  bool all_written = true;
   if (snapshot_) {
-    std::string error;
-    std::unique_ptr<std::FILE, FileCloser> file;
-    const int copy = Rewind(snapshot_->fd.get()) ? ::dup(snapshot_->fd.get()) : -1;
-    if (copy >= 0) {
-      file.reset(::fdopen(copy, "wb"));
-      if (!file) ::close(copy);
-    }
-    if (!file) {
-      Complain(snapshot_->variable, snapshot_->path + ": " + std::strerror(errno));
-    } else if (!WriteScreenPng(file.get(), snapshot_->path, &error)) {
-      Complain(snapshot_->variable, error);
-    }
+    all_written = Replace(*snapshot_,
+                          [path = snapshot_->path](std::FILE* file, std::string* error) {
+                            return WriteScreenPng(file, path, error);
+                          }) &&
+                  all_written;
   }
-  for (auto [target, text] : {std::pair{&state_, state_ ? StateText() : std::string()},
-                              std::pair{&trace_, trace_ ? TraceText() : std::string()}}) {
-    if (!*target) continue;
-    const int fd = (*target)->fd.get();
-    if (!Rewind(fd) || !WriteAll(fd, text)) {
-      Complain((*target)->variable, (*target)->path + ": " + std::strerror(errno));
-    }
+  if (state_) {
+    const std::string text = StateText();
+    all_written = Replace(*state_, [&text](std::FILE* file,
+                                           std::string*) { return WriteText(file, text); }) &&
+                  all_written;
   }
+  if (trace_) {
+    const std::string text = TraceText();
+    all_written = Replace(*trace_, [&text](std::FILE* file,
+                                           std::string*) { return WriteText(file, text); }) &&
+                  all_written;
+  }
+  return all_written;
 }
 
 }  // namespace dealwise::platform

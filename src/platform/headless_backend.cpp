@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +18,7 @@
 
 #include "platform/backend.h"
 #include "platform/input_script.h"
+#include "platform/quiet_write.h"
 #include "platform/regular_file.h"
 #include "platform/runtime.h"
 #include "platform/time_of_day.h"
@@ -58,8 +58,9 @@ class HeadlessBackend final : public Backend {
         CatchUp();
         return true;
       }
-      // A polling loop that reads the mouse sees this event on its next read.
-      if (polled_mouse) return false;
+      // A polling loop that reads the mouse sees a mouse event on its next
+      // read; a close acts at once, as it does in every wait of the window.
+      if (polled_mouse && e.kind != ScriptEventKind::Close) return false;
       Apply(Deliver());
     }
   }
@@ -111,7 +112,7 @@ class HeadlessBackend final : public Backend {
   const ScriptEvent& HeadOrEnd() {
     const ScriptEvent* e = Head();
     if (!e) {
-      std::cerr << "input script ended\n" << std::flush;
+      WriteToConsole(STDERR_FILENO, "input script ended\n");
       throw ProgramExit{kExitScriptEnded};
     }
     return *e;

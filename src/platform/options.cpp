@@ -93,6 +93,11 @@ Options ParseOptions(const SettingLookup& lookup, std::vector<std::string> param
     if (!scale) Refuse("DEALWISE_SCALE", *v, "a whole number from 1 to 16");
     options.scale = static_cast<int>(*scale);
   }
+  if (auto v = get("DEALWISE_RENDERER")) {
+    options.renderer = Lower(*v);
+    if (options.renderer != "software" && options.renderer != "accelerated")
+      Refuse("DEALWISE_RENDERER", *v, "software or accelerated");
+  }
   if (auto v = get("DEALWISE_PRINTER")) options.printer_path = *v;
   return options;
 }

@@ -24,6 +24,7 @@ struct Options {
   uint32_t heap_bytes = 450000;             // DEALWISE_HEAP
   uint32_t clock_start_cs = 12u * 360000u;  // DEALWISE_CLOCK, hundredths since midnight
   int scale = 0;                            // DEALWISE_SCALE; 0 picks a size that fits
+  std::string renderer;  // DEALWISE_RENDERER: software, accelerated, or empty for the display's
   std::optional<std::string> printer_path;  // DEALWISE_PRINTER
   std::vector<std::string> params;          // the command-line parameters
 };

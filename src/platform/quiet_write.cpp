@@ -5,8 +5,11 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 
 namespace dealwise::platform {
 
@@ -50,24 +53,33 @@ bool WriteQuietly(int fd, std::string_view data, std::chrono::steady_clock::time
   using Clock = std::chrono::steady_clock;
   BrokenPipeGuard guard;
   while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
+    // Waiting here, never in the write: a descriptor opened blocking (a pipe
+    // the shell made) may not be changed to non-blocking, as the shell and
+    // the other programs on it share that setting. A pipe that polls
+    // writable has room for PIPE_BUF bytes, so a write no longer than that
+    // does not wait.
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    pollfd p{fd, POLLOUT, 0};
+    const int ready = ::poll(&p, 1, static_cast<int>(std::max<int64_t>(left.count(), 0)));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) return false;
+    if (ready == 0) return false;  // the deadline has passed
+    if ((p.revents & (POLLERR | POLLNVAL)) != 0) return false;
+    const ssize_t n = ::write(fd, data.data(), std::min<size_t>(data.size(), PIPE_BUF));
     if (n > 0) {
       data.remove_prefix(static_cast<size_t>(n));
       continue;
     }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-      if (left.count() <= 0) return false;
-      pollfd p{fd, POLLOUT, 0};
-      if (::poll(&p, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) return false;
-      continue;
-    }
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
     if (n < 0 && errno == EPIPE) guard.NoteBrokenPipe();
     return false;
   }
   return true;
+}
+
+bool WriteToConsole(int fd, std::string_view text) {
+  return WriteQuietly(fd, text, std::chrono::steady_clock::now() + kConsoleTimeout);
 }
 
 }  // namespace dealwise::platform

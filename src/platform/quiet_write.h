@@ -7,9 +7,16 @@
 
 namespace dealwise::platform {
 
-// Writes data to fd. Gives up on an error, or when the descriptor (opened
-// non-blocking) has not taken everything by the deadline. A reader that went
-// away never raises SIGPIPE. True when everything was written.
+// Writes data to fd. Gives up on an error, or when the descriptor (blocking
+// or not) has not taken everything by the deadline. A reader that went away
+// never raises SIGPIPE. True when everything was written.
 bool WriteQuietly(int fd, std::string_view data, std::chrono::steady_clock::time_point deadline);
+
+// How long the console (standard output and error) may hold the game up
+// when its reader has stopped reading.
+inline constexpr std::chrono::milliseconds kConsoleTimeout{1000};
+
+// Text on standard output or error, given up after kConsoleTimeout.
+bool WriteToConsole(int fd, std::string_view text);
 
 }  // namespace dealwise::platform

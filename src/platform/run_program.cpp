@@ -1,12 +1,16 @@
 // The frame around every run: settings first, then the session, the body,
 // and the end files whichever way the body ends.
+#include <unistd.h>
+
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
+#include "platform/quiet_write.h"
 #include "platform/runtime.h"
 #include "platform/session.h"
+#include "platform/standard_descriptors.h"
 
 namespace dealwise::platform {
 
@@ -16,6 +20,8 @@ namespace {
 constexpr int kExitBadSetup = 2;
 constexpr int kExitFatal = 1;
 
+void SayOnConsole(const std::string& line) { WriteToConsole(STDERR_FILENO, line + "\n"); }
+
 }  // namespace
 
 int RunWithOptions(Options options, const std::function<void()>& body) {
@@ -23,10 +29,10 @@ int RunWithOptions(Options options, const std::function<void()>& body) {
   try {
     session = std::make_unique<Session>(std::move(options));
   } catch (const std::invalid_argument& e) {
-    std::cerr << "dealwise: " << e.what() << "\n";
+    SayOnConsole(std::string("dealwise: ") + e.what());
     return kExitBadSetup;
   } catch (const std::exception& e) {
-    std::cerr << "dealwise: cannot start: " << e.what() << "\n";
+    SayOnConsole(std::string("dealwise: cannot start: ") + e.what());
     return kExitFatal;
   }
 
@@ -36,22 +42,25 @@ int RunWithOptions(Options options, const std::function<void()>& body) {
   } catch (const ProgramExit& exit) {
     code = exit.code;
   } catch (const std::exception& e) {
-    std::cerr << "dealwise: fatal error: " << e.what() << "\n";
+    SayOnConsole(std::string("dealwise: fatal error: ") + e.what());
     code = kExitFatal;
   } catch (...) {
-    std::cerr << "dealwise: fatal error\n";
+    SayOnConsole("dealwise: fatal error");
     code = kExitFatal;
   }
-  session->WriteEndFiles();
+  // A file asked for and not written whole is as bad as a setting refused:
+  // whatever reads it next must not take the run for a good one.
+  if (!session->WriteEndFiles()) code = kExitBadSetup;
   return code;
 }
 
 int RunProgram(int argc, char** argv, const std::function<void()>& body) {
+  OpenMissingStandardDescriptors();
   Options options;
   try {
     options = OptionsFromEnvironment(argc, argv);
   } catch (const std::invalid_argument& e) {
-    std::cerr << "dealwise: " << e.what() << "\n";
+    SayOnConsole(std::string("dealwise: ") + e.what());
     return kExitBadSetup;
   }
   return RunWithOptions(std::move(options), body);

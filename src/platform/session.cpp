@@ -1,6 +1,9 @@
 #include "platform/session.h"
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/end_files.h"
 #include "platform/graph/graph.h"
@@ -22,6 +25,15 @@ uint32_t heap_bytes_at_end = 0;
 // The fixed seed of a run that never calls Randomize, so that such a run
 // repeats exactly.
 constexpr uint32_t kStartSeed = 0;
+
+std::function<std::vector<std::string>()>& GameInputs() {
+  static std::function<std::vector<std::string>()> list;
+  return list;
+}
+
+std::vector<std::string> ListGameInputs() {
+  return GameInputs() ? GameInputs()() : std::vector<std::string>{};
+}
 
 std::unique_ptr<Backend> MakeBackend(const Options& options) {
   if (options.video == VideoKind::Headless) return MakeHeadlessBackend(options);
@@ -45,7 +57,8 @@ SessionParts& ActiveParts() {
 struct Session::Impl {
   // The end files are opened last, once the settings and the script have
   // been accepted, so that a refused run makes none of them.
-  explicit Impl(Options options) : parts(std::move(options)), end_files(parts.options) {}
+  explicit Impl(Options options)
+      : parts(std::move(options)), end_files(parts.options, ListGameInputs()) {}
   SessionParts parts;
   EndFiles end_files;
 };
@@ -73,7 +86,11 @@ Session::~Session() {
   active_parts = nullptr;
 }
 
-void Session::WriteEndFiles() { impl_->end_files.Write(); }
+bool Session::WriteEndFiles() { return impl_->end_files.Write(); }
+
+void SetGameInputs(std::function<std::vector<std::string>()> list) {
+  GameInputs() = std::move(list);
+}
 
 Backend& ActiveBackend() { return *ActiveParts().backend; }
 

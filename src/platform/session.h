@@ -17,6 +17,9 @@ class Backend;
 // Name=value lines of the game state, written to DEALWISE_STATE at every end.
 using StateReport = std::vector<std::pair<std::string, std::string>>;
 void SetStateReporter(std::function<StateReport()> reporter);
+// The files the game reads on its own (every place its card deck may be
+// found), which no end file may be; set before the session starts.
+void SetGameInputs(std::function<std::vector<std::string>()> list);
 
 class Session {
  public:
@@ -25,8 +28,9 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Writes the snapshot, state and trace files the options ask for.
-  void WriteEndFiles();
+  // Writes the snapshot, state and trace files the options ask for; false
+  // when one of them could not be written whole.
+  bool WriteEndFiles();
 
  private:
   struct Impl;
@@ -43,7 +47,8 @@ void ClearTrace();
 
 // Runs body in a session built from the environment and the command line and
 // returns the exit code: 0 after a normal end, the code given to Halt,
-// 2 for an invalid input script or setting, 3 when the input script ended.
+// 2 for an invalid input script or setting or an end file that could not be
+// written, 3 when the input script ended.
 int RunProgram(int argc, char** argv, const std::function<void()>& body);
 // The same for a prepared set of options (tests).
 int RunWithOptions(Options options, const std::function<void()>& body);

@@ -10,7 +10,7 @@
 
 namespace dealwise {
 
-CoachTally CoachSession;
+CoachState Coach;
 
 namespace {
 
@@ -64,14 +64,16 @@ HoldAdvice AdviseHolds() {
   return advice;
 }
 
-void TallyHand(const HoldAdvice& advice, int16_t bet_units, int32_t win_units) {
-  ++CoachSession.hands;
+void TallyBet(int16_t bet_units) { Coach.tally.bets += bet_units; }
+
+void TallyHand(const HoldAdvice& advice, int16_t bet_units) {
+  CoachTally& tally = Coach.tally;
+  ++tally.hands;
   if (!advice.PlayerHoldIsBest()) {
-    ++CoachSession.misses;
-    CoachSession.cost += bet_units * (advice.best_value - advice.player_value);
+    ++tally.misses;
+    tally.cost += bet_units * (advice.best_value - advice.player_value);
   }
-  CoachSession.best_wins += bet_units * advice.best_value;
-  CoachSession.wins += win_units;
+  tally.best_wins += bet_units * advice.best_value;
 }
 
 }  // namespace dealwise

@@ -29,18 +29,32 @@ void FollowPayTable();
 // The advice on DealOrder[1..5] held as HoldFlags says.
 HoldAdvice AdviseHolds();
 
-// The session so far: hands drawn, holds that were not the best, and sums in
-// units times CoachValueScale().
+// The game so far: hands drawn, holds that were not the best, and sums in
+// units times CoachValueScale(). The sums are the tally's own, so that they
+// stay exact where the balance has stopped at the end of its range.
 struct CoachTally {
   int32_t hands = 0;
   int32_t misses = 0;
   int64_t cost = 0;       // bet x (best value - player's value), over the misses
-  int64_t best_wins = 0;  // bet x best value, over every hand
-  int64_t wins = 0;       // the units actually won, over every hand (not scaled)
+  int64_t best_wins = 0;  // bet x best value, over every hand drawn
+  int64_t bets = 0;       // the units bet, over every round dealt (not scaled)
 };
-extern CoachTally CoachSession;
 
-// The hand just paid, with the advice on the hold it was drawn with.
-void TallyHand(const HoldAdvice& advice, int16_t bet_units, int32_t win_units);
+// All the coach keeps over one game: its tally, its advice on the hold the
+// last confirmed selection drew with, and whether the report has gone out.
+struct CoachState {
+  CoachTally tally;
+  HoldAdvice drawn;
+  bool report_written = false;
+
+  // A new game's coach: nothing counted, nothing reported.
+  void Reset() { *this = CoachState{}; }
+};
+extern CoachState Coach;
+
+// The bet just charged for a round the coach watches.
+void TallyBet(int16_t bet_units);
+// The hand just drawn, with the advice on the hold it was drawn with.
+void TallyHand(const HoldAdvice& advice, int16_t bet_units);
 
 }  // namespace dealwise

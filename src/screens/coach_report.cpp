@@ -22,9 +22,19 @@ namespace {
 constexpr int16_t kBottom = 136;
 constexpr int16_t kCapX = 40, kCapY = 106;
 
-const std::array<HotSpot, 1> ReportHotSpots = {{{kCapX, kCapX + 57, kCapY, kCapY + 22}}};
-const MouseScreen ReportMouse = {
-    ReportHotSpots, 1, 1, 1, {kCapX, kCapX + 57, kCapY, kCapY + 22, kCapX + 28, kCapY + 11}};
+const std::array<HotSpot, 1> ReportHotSpots = {{
+    {.x1 = kCapX, .x2 = kCapX + 57, .y1 = kCapY, .y2 = kCapY + 22},
+}};
+const MouseScreen ReportMouse = {.table = ReportHotSpots,
+                                 .count = 1,
+                                 .first_active = 1,
+                                 .last_active = 1,
+                                 .place = {.min_x = kCapX,
+                                           .max_x = kCapX + 57,
+                                           .min_y = kCapY,
+                                           .max_y = kCapY + 22,
+                                           .start_x = kCapX + 28,
+                                           .start_y = kCapY + 11}};
 
 struct ReportItem {
   const char* label;
@@ -32,11 +42,10 @@ struct ReportItem {
 };
 
 std::array<ReportItem, 5> ReportItems() {
-  const CoachTally& s = CoachSession;
-  const int64_t scale = CoachValueScale();
-  // Best play's balance: the same bets, each drawn hand's win replaced by the
-  // win best play would expect on it.
-  const int64_t best_balance = (int64_t{Balance} - s.wins) * scale + s.best_wins;
+  const CoachTally& s = Coach.tally;
+  // Best play's balance: the same bets from the even start, each drawn
+  // hand's win replaced by the win best play would expect on it.
+  const int64_t best_balance = s.best_wins - s.bets * CoachValueScale();
   return {{
       {"Hands played", std::to_string(s.hands)},
       {"Holds not the best", std::to_string(s.misses)},
@@ -70,11 +79,6 @@ void WaitForReader() {
   WaitKey();
 }
 
-int16_t ShapeOn(const MouseScreen& screen, int16_t x, int16_t y) {
-  const int16_t h = HitTest(x, y, screen.count, screen.table);
-  return h != 0 && screen.first_active <= h && h <= screen.last_active ? kPointingHand : kOpenHand;
-}
-
 }  // namespace
 
 std::vector<std::string> CoachReportLines() {
@@ -85,11 +89,13 @@ std::vector<std::string> CoachReportLines() {
 }
 
 void WriteCoachReport() {
-  static bool written = false;
-  if (written) return;
-  written = true;
-  WriteOutputLine("Dealwise coach");
-  for (const std::string& line : CoachReportLines()) WriteOutputLine(line);
+  if (Coach.report_written) return;
+  Coach.report_written = true;
+  // One write, so that a reader who has stopped reading costs the console's
+  // timeout once, not once a line.
+  std::string text = "Dealwise coach";
+  for (const std::string& line : CoachReportLines()) text += "\n" + line;
+  WriteOutputLine(text);
 }
 
 void CoachReport(const MouseScreen* pointer_on) {
@@ -106,7 +112,7 @@ void CoachReport(const MouseScreen* pointer_on) {
   if (pointer_shown) {
     PointerX = pointer_x;
     PointerY = pointer_y;
-    DrawPointer(pointer_x, pointer_y, ShapeOn(*pointer_on, pointer_x, pointer_y));
+    DrawPointer(pointer_x, pointer_y, PointerShapeAt(*pointer_on, pointer_x, pointer_y));
   }
 }
 

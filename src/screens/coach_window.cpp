@@ -22,8 +22,6 @@
 
 namespace dealwise {
 
-HoldAdvice DrawnAdvice;
-
 namespace {
 
 // Down to just above the result box, which stays in sight too.
@@ -35,15 +33,19 @@ constexpr int16_t kEnterCapX = 40, kEscCapX = 246;
 
 // ENTER draws, Esc goes back.
 const std::array<HotSpot, 2> CoachHotSpots = {{
-    {kEnterCapX, kEnterCapX + 57, kCapsY, kCapsY + 22},
-    {kEscCapX, kEscCapX + 41, kCapsY, kCapsY + 22},
+    {.x1 = kEnterCapX, .x2 = kEnterCapX + 57, .y1 = kCapsY, .y2 = kCapsY + 22},
+    {.x1 = kEscCapX, .x2 = kEscCapX + 41, .y1 = kCapsY, .y2 = kCapsY + 22},
 }};
-const MouseScreen CoachMouse = {
-    CoachHotSpots,
-    2,
-    1,
-    2,
-    {kEnterCapX, kEscCapX + 41, kCapsY, kCapsY + 22, kEnterCapX + 28, kCapsY + 11}};
+const MouseScreen CoachMouse = {.table = CoachHotSpots,
+                                .count = 2,
+                                .first_active = 1,
+                                .last_active = 2,
+                                .place = {.min_x = kEnterCapX,
+                                          .max_x = kEscCapX + 41,
+                                          .min_y = kCapsY,
+                                          .max_y = kCapsY + 22,
+                                          .start_x = kEnterCapX + 28,
+                                          .start_y = kCapsY + 11}};
 
 // The places of one hold: each held card as its rank and suit, red or white,
 // and a dark "--" for every card thrown away.
@@ -104,8 +106,8 @@ uint8_t CoachAnswer() {
 }  // namespace
 
 bool CoachLetsDraw() {
-  DrawnAdvice = AdviseHolds();
-  if (DrawnAdvice.PlayerHoldIsBest()) return true;
+  Coach.drawn = AdviseHolds();
+  if (Coach.drawn.PlayerHoldIsBest()) return true;
 
   // The hold selection's pointer comes back where it was.
   const PointerPlace back = {HoldSelectionMouse.place.min_x,
@@ -117,7 +119,7 @@ bool CoachLetsDraw() {
   if (MousePresent) HidePointer(PointerX, PointerY);
   uint8_t answer = kEnter;
   if (OpenCoachWindow(kBottom, "COACH: THERE IS A BETTER HOLD")) {
-    DrawCoachWindow(DrawnAdvice);
+    DrawCoachWindow(Coach.drawn);
     if (MousePresent) PlacePointer(CoachMouse.place);
     answer = CoachAnswer();
     if (MousePresent) HidePointer(PointerX, PointerY);

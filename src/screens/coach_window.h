@@ -6,9 +6,6 @@
 
 namespace dealwise {
 
-// The advice on the hold the last confirmed selection drew with.
-extern HoldAdvice DrawnAdvice;
-
 // Called when the player confirms the holds. A best hold draws at once
 // (true). Otherwise the pop-up shows the best hold and the player's, each with
 // its expected payout for the bet, and the cost; ENTER there draws anyway

@@ -37,7 +37,10 @@ void StartUp() {
   SetTextJustify(LeftText, CenterText);
   ClearScreenTo(LightBlue);
   InitGame();
-  if (CoachOn) BuildCoachTables();
+  if (CoachOn) {
+    Coach.Reset();
+    BuildCoachTables();
+  }
   LoadCardImages(52);
   TitleScreen();
   DrawTable();
@@ -49,8 +52,12 @@ void StartUp() {
 // selection keeps the bet charged: there is no draw and no payout.
 void PlayRound() {
   // The backs painted at start-up are still showing in the first round.
-  // The coach counts with the pay table the editor has left.
-  if (CoachOn) FollowPayTable();
+  // The coach counts with the pay table the editor has left, and counts the
+  // bet just charged whether or not the round comes to its draw.
+  if (CoachOn) {
+    FollowPayTable();
+    TallyBet(BetUnits);
+  }
   if (!FirstRound) PaintBacks();
   FirstRound = false;
   ShuffleHand();
@@ -72,7 +79,7 @@ void PlayRound() {
   EvaluateHand();
   SetResultText();
   PayOut();
-  if (CoachOn) TallyHand(DrawnAdvice, BetUnits, WinUnits);
+  if (CoachOn) TallyHand(Coach.drawn, BetUnits);
 }
 
 [[noreturn]] void ShutDownGame() {

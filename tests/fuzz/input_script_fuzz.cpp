@@ -153,10 +153,15 @@ void PlayThrough(std::string_view text, const ParsedScript& parsed) {
     due_ms = waited_ms;
     if (event.kind == ScriptEventKind::Close) {
       // Closing the window ends the run, as a normal end, where the program
-      // next waits for input; nothing after it is played.
+      // next waits for input; nothing after it is played. The wait here is
+      // the screens' own with the mouse on: a mouse read, then a look for a
+      // key, over and over; the mouse events still ahead take one read each.
       bool closed = false;
       try {
-        backend->TakeKey();
+        for (std::size_t round = 0; round <= parsed.events.size(); ++round) {
+          backend->ReadMouse();
+          backend->KeyWaiting();
+        }
       } catch (const dealwise::ProgramExit& exit) {
         closed = exit.code == 0;
       }

@@ -2,7 +2,7 @@
 // argument list. The command ends with status 2 and only a message, or with
 // status 0 and its help, a hold ranking of all 32 holds best first, a
 // strategy chart that returns no more than best play, or a table whose
-// columns stay apart and whose probabilities sum to 1.
+// columns stay apart and whose probabilities sum to 1, once for each table.
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -60,7 +60,7 @@ long double Decimal(const std::string& text, int places) {
   return value;
 }
 
-void CheckTable(const dealwise::OddsRequest& request, const std::vector<std::string>& lines) {
+void CheckTable(const dealwise::PayTable& table, const std::vector<std::string>& lines) {
   Require(lines.size() == 18, "a table report has 18 lines");
   const std::string expected_prefix = "Expected return with best play: ";
   Require(lines[2].rfind(expected_prefix, 0) == 0, "the report gives the expected return");
@@ -76,7 +76,7 @@ void CheckTable(const dealwise::OddsRequest& request, const std::vector<std::str
     Require(figures.size() == 4, "the columns of a table row stay apart: " + line);
     const int hand_class = 10 - row;
     const long double pays =
-        hand_class == 1 ? 0 : request.table.multiples[static_cast<std::size_t>(hand_class - 2)];
+        hand_class == 1 ? 0 : table.multiples[static_cast<std::size_t>(hand_class - 2)];
     Require(figures[0] == std::to_string(static_cast<int>(pays)),
             "a row pays its multiple: " + line);
     const long double p = Decimal(figures[1], 10);
@@ -170,15 +170,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             "refused arguments say why on the error output");
     return 0;
   }
+  if (!request.tables_file.empty()) {
+    // A file named by the input may be there or not; only the two endings are certain.
+    Require(status == 0 || status == dealwise::kOddsUsageError, "a run ends with status 0 or 2");
+    return 0;
+  }
   Require(status == 0 && err.str().empty(), "accepted arguments end with status 0 and no message");
   if (request.help) {
     Require(out.str() == dealwise::OddsUsage(), "--help prints the usage");
-  } else if (request.has_hand) {
-    CheckRanking(Lines(out.str()));
-  } else if (request.strategy) {
-    CheckStrategy(Lines(out.str()));
-  } else {
-    CheckTable(request, Lines(out.str()));
+    return 0;
+  }
+  if (request.version) {
+    Require(out.str().rfind("dealwise-odds ", 0) == 0 && Lines(out.str()).size() == 1,
+            "--version prints one line");
+    return 0;
+  }
+  std::vector<dealwise::PayTable> tables;
+  Require(dealwise::RequestedTables(request, tables, error), "the tables are those accepted");
+  // One report a table, a blank line between two.
+  const std::vector<std::string> lines = Lines(out.str());
+  std::vector<std::vector<std::string>> reports(1);
+  for (const std::string& line : lines) {
+    if (line.rfind("Dealwise ", 0) == 0 && !reports.back().empty()) {
+      Require(reports.back().back().empty(), "a blank line goes before the next table");
+      reports.back().pop_back();
+      reports.emplace_back();
+    }
+    reports.back().push_back(line);
+  }
+  Require(reports.size() == tables.size(), "one report for each table");
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    if (request.has_hand) {
+      CheckRanking(reports[i]);
+    } else if (request.strategy) {
+      CheckStrategy(reports[i]);
+    } else {
+      CheckTable(tables[i], reports[i]);
+    }
   }
   return 0;
 }

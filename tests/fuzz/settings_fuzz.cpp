@@ -77,6 +77,8 @@ bool Valid(const std::string& name, const std::string& value) {
   if (name == "DEALWISE_HEAP") return InRange(value, 1, 2147483647);
   if (name == "DEALWISE_CLOCK") return ValidClock(value);
   if (name == "DEALWISE_SCALE") return InRange(value, 1, 16);
+  if (name == "DEALWISE_RENDERER")
+    return Lower(value) == "software" || Lower(value) == "accelerated";
   return true;
 }
 
@@ -115,6 +117,7 @@ void CheckOptions(const Input& input, const Options& o) {
   const std::string scale = given("DEALWISE_SCALE");
   Require(o.scale == (scale.empty() ? 0 : static_cast<int>(*Digits(scale))),
           "DEALWISE_SCALE sets the scale");
+  Require(o.renderer == Lower(given("DEALWISE_RENDERER")), "DEALWISE_RENDERER names the renderer");
   const std::string clock = given("DEALWISE_CLOCK");
   uint64_t cs = 12u * 360000u;
   if (!clock.empty()) {

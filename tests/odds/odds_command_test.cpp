@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -85,8 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--multiples", "1, 2,3,4,6,9,25,50,100"}, "' 2' is not a whole number"},
         RefusalCase{{"--multiples", ""}, "'' is not a whole number"},
         RefusalCase{{"--multiples"}, "--multiples needs a value"},
-        RefusalCase{{"--multiples", "1,2,3,4,6,9,25,50,100", "--multiples=1,2,3,4,6,9,25,50,100"},
-                    "--multiples is given twice"}));
+        RefusalCase{{"--multiples", "1,2,3,4,6,9,25,50,100", "--multiples=1,2,3,4,6,9,25,50"},
+                    "but 8 were given"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, OddsRefusalTest,
+    testing::Values(RefusalCase{{"--tables"}, "--tables needs a value"},
+                    RefusalCase{{"--tables="}, "--tables needs the name of a file"},
+                    RefusalCase{{"--tables", "a.txt", "--tables", "b.txt"},
+                                "--tables is given twice"},
+                    RefusalCase{{"--tables", "/nonexistent/tables.txt"},
+                                "cannot read /nonexistent/tables.txt: No such file"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Hands, OddsRefusalTest,
@@ -119,6 +131,24 @@ TEST(OddsCommand, HelpShowsUsageAndExamples) {
   EXPECT_NE(run.out.find("dealwise-odds --hand \"AH KH QH JH 9S\""), std::string::npos);
 }
 
+// An output that takes nothing, as a full disk does.
+class RefusingBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(OddsCommand, AnOutputThatFailsGivesStatus1AndSaysSo) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {}, {"--help"}, {"--version"}, {"--hand", "AH KH QH JH 9S"}, {"--strategy"}}) {
+    RefusingBuffer refusing;
+    std::ostream out(&refusing);
+    std::ostringstream err;
+    EXPECT_EQ(RunOdds(args, out, err), 1) << testing::PrintToString(args);
+    EXPECT_EQ(err.str().rfind("dealwise-odds: the output could not be written", 0), 0u)
+        << err.str();
+  }
+}
+
 // Anywhere among the options, as --help; nothing else is printed.
 TEST(OddsCommand, VersionIsTheProjectsVersion) {
   for (const std::vector<std::string>& args :
@@ -140,6 +170,50 @@ TEST(OddsCommand, TableReportGivesTheExactReturnAndEveryClass) {
     EXPECT_NE(run.out.find("\n" + HandNameOf(k, PairRule::Jacks) + " "), std::string::npos) << k;
   }
   EXPECT_NE(run.out.find("Variance"), std::string::npos);
+}
+
+// Several tables in one run: each printed just as a run of its own would
+// print it, one after the other with a blank line between; the file's tables
+// come after those of --multiples.
+TEST(OddsCommand, SeveralTablesPrintWhatSeparateRunsPrint) {
+  const std::string nine_six = "1,2,3,4,6,9,25,50,800", eight_five = "1,2,3,4,5,8,25,50,800",
+                    odd = "0,9999,0,0,0,0,0,0,1";
+  const std::string file = testing::TempDir() + "odds_tables.txt";
+  {
+    std::ofstream tables(file, std::ios::binary);
+    tables << "# a comment, then a blank line\n\n" << eight_five << "\r\n" << odd;
+  }
+  for (const std::vector<std::string>& extra :
+       {std::vector<std::string>{}, {"--tens"}, {"--hand", "AH KH QH JH 9S"}}) {
+    auto run_of = [&](std::vector<std::string> args) {
+      args.insert(args.end(), extra.begin(), extra.end());
+      const CommandRun run = RunWith(args);
+      EXPECT_EQ(run.status, 0) << run.err;
+      return run.out;
+    };
+    const std::string expected = run_of({"--multiples", nine_six}) + "\n" +
+                                 run_of({"--multiples", eight_five}) + "\n" +
+                                 run_of({"--multiples", odd});
+    EXPECT_EQ(run_of({"--multiples", nine_six, "--multiples=" + eight_five, "--multiples", odd}),
+              expected);
+    EXPECT_EQ(run_of({"--tables", file, "--multiples", nine_six}), expected);
+  }
+  std::remove(file.c_str());
+}
+
+TEST(OddsCommand, ABadLineOfTheTablesFileIsNamedAndNothingIsPrinted) {
+  const std::string file = testing::TempDir() + "odds_bad_tables.txt";
+  {
+    std::ofstream tables(file);
+    tables << "1,2,3,4,6,9,25,50,800\n\n1,2,3,4,6,9,25,50,x\n";
+  }
+  const CommandRun run = RunWith({"--tables", file});
+  EXPECT_EQ(run.status, kOddsUsageError);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "dealwise-odds: " + file +
+                         " line 3: a table needs nine whole numbers from 0 to 9999 separated by "
+                         "commas: 'x' is not a whole number\nTry 'dealwise-odds --help'.\n");
+  std::remove(file.c_str());
 }
 
 // Every row of the table of final hands reads as its name and four numbers,

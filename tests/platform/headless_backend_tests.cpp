@@ -85,6 +85,20 @@ TEST_F(HeadlessBackendTest, CloseEndsTheRunWhereTheGameNextWaits) {
   EXPECT_EQ(stderr_text_, "");
 }
 
+// A screen that polls the mouse looks for a key after every mouse read; the
+// close must end that wait too, once the mouse events before it are read.
+TEST_F(HeadlessBackendTest, CloseEndsAWaitThatPollsTheMouse) {
+  Start("move:10,20 press close");
+  const int code = ExitStatusOf([&] {
+    for (int round = 0; round < 100; ++round) {
+      backend_->ReadMouse();
+      EXPECT_FALSE(backend_->KeyWaiting());
+    }
+  });
+  EXPECT_EQ(code, 0);
+  ExpectMouse(10, 20, 1);
+}
+
 TEST_F(HeadlessBackendTest, DelayMovesTheVirtualClockAtOnce) {
   Start("");
   EXPECT_EQ(backend_->ElapsedMs(), 0u);

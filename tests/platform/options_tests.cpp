@@ -47,6 +47,7 @@ TEST(Options, EveryVariableIsRead) {
                            {"DEALWISE_HEAP", "224910"},
                            {"DEALWISE_CLOCK", "23:59:58.07"},
                            {"DEALWISE_SCALE", "16"},
+                           {"DEALWISE_RENDERER", "Software"},
                            {"DEALWISE_PRINTER", "/tmp/printout"}},
                           {"s", "T"});
   EXPECT_EQ(o.video, VideoKind::Headless);
@@ -58,6 +59,7 @@ TEST(Options, EveryVariableIsRead) {
   EXPECT_EQ(o.heap_bytes, 224910u);
   EXPECT_EQ(o.clock_start_cs, ((23u * 60 + 59) * 60 + 58) * 100 + 7);
   EXPECT_EQ(o.scale, 16);
+  EXPECT_EQ(o.renderer, "software");
   EXPECT_EQ(o.printer_path, "/tmp/printout");
   EXPECT_EQ(o.params, (std::vector<std::string>{"s", "T"}));
 }
@@ -116,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"DEALWISE_CLOCK", "12:00:60.00"}, Malformed{"DEALWISE_CLOCK", "1:00:00.000"},
         Malformed{"DEALWISE_CLOCK", "12-00-00.00"}, Malformed{"DEALWISE_CLOCK", "12:00:00,00"},
         Malformed{"DEALWISE_SCALE", "0"}, Malformed{"DEALWISE_SCALE", "17"},
-        Malformed{"DEALWISE_SCALE", "2x"}),
+        Malformed{"DEALWISE_SCALE", "2x"}, Malformed{"DEALWISE_RENDERER", "opengl"},
+        Malformed{"DEALWISE_RENDERER", "soft"}),
     [](const testing::TestParamInfo<Malformed>& param_info) {
       return param_info.param.variable + "_" + std::to_string(param_info.index);
     });

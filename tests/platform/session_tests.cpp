@@ -10,10 +10,12 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/graph/graph.h"
@@ -21,6 +23,7 @@
 #include "platform/runtime.h"
 #include "platform/session.h"
 #include "platform/video.h"
+#include "support/case_name.h"
 #include "support/forked_check.h"
 #include "support/headless_run.h"
 #include "support/read_png.h"
@@ -28,6 +31,8 @@
 
 namespace dealwise {
 namespace {
+
+using test::PrintTo;
 
 using test::ReadFileBytes;
 
@@ -114,9 +119,12 @@ TEST_F(EndFiles, WithoutAStateReporterTheStateFileIsEmpty) {
 }
 
 // A write that fails at the end (here: past a file-size limit, as on a full
-// disk) is reported, the game's status stays, and the other files are written.
-TEST_F(EndFiles, AFileThatCannotBeWrittenIsReportedAndTheStatusKept) {
+// disk) is reported, the run ends with status 2, a file this run made is not
+// left half written, one that was there keeps what it held, and the other
+// files are written.
+TEST_F(EndFiles, AFileThatCannotBeWrittenIsReportedAndLeftAsItWas) {
   const size_t trace_bytes = std::string("0 sound 500\n0 delay 5\n5 nosound\n").size();
+  test::WriteFileBytes(options_.state_path, "stale=1\n");
   const int seen = test::RunInChild(
       [&] {
         // Standard error into a pipe: a file for it would be cut by the limit too.
@@ -129,10 +137,16 @@ TEST_F(EndFiles, AFileThatCannotBeWrittenIsReportedAndTheStatusKept) {
         const ssize_t n = ::read(pipe_ends[0], said.data(), said.size());
         said.resize(n > 0 ? static_cast<size_t>(n) : 0);
         int wrong = 0;
-        if (exit_code != 5) wrong |= 1;
+        if (exit_code != 2) wrong |= 1;
         if (said.find("DEALWISE_SNAPSHOT") == std::string::npos) wrong |= 2;
         if (said.find("DEALWISE_STATE") == std::string::npos) wrong |= 4;
         if (ReadFileBytes(options_.trace_path) != "0 sound 500\n0 delay 5\n5 nosound\n") wrong |= 8;
+        if (std::filesystem::exists(options_.snapshot_path)) wrong |= 16;
+        if (ReadFileBytes(options_.state_path) != "stale=1\n") wrong |= 32;
+        if (std::distance(std::filesystem::directory_iterator(dir_.path()),
+                          std::filesystem::directory_iterator()) != 2) {
+          wrong |= 64;
+        }
         return wrong;
       },
       [&] {
@@ -142,7 +156,106 @@ TEST_F(EndFiles, AFileThatCannotBeWrittenIsReportedAndTheStatusKept) {
         ::signal(SIGXFSZ, SIG_IGN);
         return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? 0 : 100;
       });
-  EXPECT_EQ(seen, 0) << "1: status, 2: snapshot not reported, 4: state not reported, 8: trace";
+  EXPECT_EQ(seen, 0) << "1: status, 2: snapshot not reported, 4: state not reported, 8: trace, "
+                        "16: a half picture left, 32: the old state lost, 64: files left over";
+}
+
+// An end file is replaced whole: the new file keeps the old one's
+// permissions, and a link to it stays a link with the new contents behind it.
+TEST_F(EndFiles, ReplaceTheFileBehindALinkAndKeepItsPermissions) {
+  test::WriteFileBytes(dir_.File("real-state.txt"), "stale=1\n");
+  ASSERT_EQ(::chmod(dir_.File("real-state.txt").c_str(), 0640), 0);
+  std::filesystem::create_symlink(dir_.File("real-state.txt"), options_.state_path);
+  EXPECT_EQ(test::RunHeadless(options_, [] { Body([] { ReadKey(); }); }), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(options_.state_path));
+  EXPECT_EQ(ReadFileBytes(dir_.File("real-state.txt")), "Balance=-3\nResultText=SORRY, NO WIN\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(dir_.File("real-state.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// An end file that is the same file as something the run reads, or as
+// another end file, would destroy it at the end: the run is refused at once.
+struct SameFileCase {
+  const char* name;
+  std::string platform::Options::*end_file;
+  const char* variable;
+  const char* end_name;  // the end file's name in the test's folder
+  const char* kept;      // what the message calls the file it is
+};
+void PrintTo(const SameFileCase& c, std::ostream* out) { *out << c.name; }
+
+class SameFileAsAnInput : public EndFiles, public testing::WithParamInterface<SameFileCase> {
+ protected:
+  void SetUp() override {
+    EndFiles::SetUp();
+    options_ = test::HeadlessOptions();
+    options_.input_text.reset();
+    options_.input_path = dir_.File("script.txt");
+    options_.printer_path = dir_.File("printer.txt");
+    test::WriteFileBytes(dir_.File("script.txt"), "Esc");
+    test::WriteFileBytes(dir_.File("printer.txt"), "printed\n");
+    test::WriteFileBytes(dir_.File("cardimg.dat"), "the deck");
+    test::WriteFileBytes(dir_.File("shot.png"), "an old picture");
+    std::filesystem::create_symlink(dir_.File("script.txt"), dir_.File("link-to-script"));
+    std::filesystem::create_hard_link(dir_.File("printer.txt"), dir_.File("printer-again"));
+    std::filesystem::create_symlink(dir_.File("shot.png"), dir_.File("link-to-shot"));
+    platform::SetGameInputs([this] { return std::vector<std::string>{dir_.File("cardimg.dat")}; });
+  }
+  void TearDown() override {
+    platform::SetGameInputs(nullptr);
+    EndFiles::TearDown();
+  }
+};
+
+TEST_P(SameFileAsAnInput, IsRefusedAndNothingIsWritten) {
+  const SameFileCase& c = GetParam();
+  options_.snapshot_path = dir_.File("shot.png");
+  options_.*c.end_file = dir_.File(c.end_name);
+  bool ran = false;
+  const auto result = test::RunHeadlessCapturing(options_, [&] { ran = true; });
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_FALSE(ran);
+  EXPECT_NE(result.stderr_text.find(std::string(c.variable) + ": \"" + dir_.File(c.end_name) +
+                                    "\" is " + c.kept),
+            std::string::npos)
+      << result.stderr_text;
+  EXPECT_NE(result.stderr_text.find("an end file must be a file of its own"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(dir_.File("script.txt")), "Esc");
+  EXPECT_EQ(ReadFileBytes(dir_.File("printer.txt")), "printed\n");
+  EXPECT_EQ(ReadFileBytes(dir_.File("cardimg.dat")), "the deck");
+  EXPECT_EQ(ReadFileBytes(dir_.File("shot.png")), "an old picture");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunSetup, SameFileAsAnInput,
+    testing::Values(SameFileCase{"StateTheScript", &platform::Options::state_path, "DEALWISE_STATE",
+                                 "script.txt", "the input script"},
+                    SameFileCase{"TraceTheScriptByALink", &platform::Options::trace_path,
+                                 "DEALWISE_TRACE", "link-to-script", "the input script"},
+                    SameFileCase{"StateThePrinterFileByAHardLink", &platform::Options::state_path,
+                                 "DEALWISE_STATE", "printer-again", "the printer file"},
+                    SameFileCase{"TraceTheDeck", &platform::Options::trace_path, "DEALWISE_TRACE",
+                                 "cardimg.dat", "the card deck"},
+                    SameFileCase{"StateTheSnapshot", &platform::Options::state_path,
+                                 "DEALWISE_STATE", "shot.png", "the DEALWISE_SNAPSHOT file"},
+                    SameFileCase{"TraceTheSnapshotByALink", &platform::Options::trace_path,
+                                 "DEALWISE_TRACE", "link-to-shot", "the DEALWISE_SNAPSHOT file"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// A printer file that is not there yet is made by the first print; an end
+// file of the same name, made at the start, would be it. The file the run
+// made for the end file goes again.
+TEST_F(EndFiles, AnEndFileNamedAsAPrinterFileNotYetMadeIsRefused) {
+  options_.printer_path = dir_.File("out.txt");
+  options_.state_path = dir_.File("out.txt");
+  const auto result = test::RunHeadlessCapturing(options_, [] {});
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_NE(result.stderr_text.find("is the printer file"), std::string::npos)
+      << result.stderr_text;
+  for (const char* made : {"out.txt", "shot.png", "trace.txt"}) {
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / made)) << made;
+  }
 }
 
 struct RefusedFileCase {
@@ -151,7 +264,6 @@ struct RefusedFileCase {
   std::string variable;
   std::string target;  // under the test's folder unless absolute
 };
-void PrintTo(const RefusedFileCase& c, std::ostream* out) { *out << c.name; }
 
 class RefusedEndFile : public EndFiles, public testing::WithParamInterface<RefusedFileCase> {};
 
@@ -188,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "DEALWISE_STATE", "pipe"},
                     RefusedFileCase{"TraceAPipeNobodyReads", &platform::Options::trace_path,
                                     "DEALWISE_TRACE", "pipe"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    test::CaseName);
 
 // A pipe with a reader is no file either, and is refused without a write.
 TEST_F(EndFiles, APipeWithAReaderIsRefusedToo) {
@@ -220,7 +332,6 @@ struct RefusedScriptCase {
   std::string path;  // under the test's folder unless absolute
   std::string reason;
 };
-void PrintTo(const RefusedScriptCase& c, std::ostream* out) { *out << c.name; }
 
 class RefusedScript : public testing::TestWithParam<RefusedScriptCase> {};
 
@@ -265,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedScriptCase{"Missing", "no-such-script", "No such file or directory"},
                     RefusedScriptCase{"TooLong", "huge.txt",
                                       "an input script may hold at most 4194304 bytes"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    test::CaseName);
 
 TEST(RunSetup, OneSessionAtATime) {
   EXPECT_EQ(test::RunHeadless("",

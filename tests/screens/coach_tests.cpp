@@ -18,10 +18,13 @@
 #include "platform/graph/screen_png.h"
 #include "platform/session.h"
 #include "rules/game_state.h"
+#include "rules/saturating_sum.h"
 #include "screens/coach_advice.h"
+#include "screens/coach_report.h"
 #include "screens/coach_window.h"
 #include "screens/hold_selection.h"
 #include "support/brute_force.h"
+#include "support/case_name.h"
 #include "support/mouse_session.h"
 #include "toolkit/graphics_startup.h"
 #include "toolkit/window_stack.h"
@@ -34,11 +37,6 @@ using mouse_test::PointerSaveGuard;
 using mouse_test::RunMouseSession;
 using Pixels = decltype(platform::ScreenBuffer::pixels);
 using Multiples9 = std::array<int, 9>;
-
-template <typename Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
 
 constexpr Multiples9 kDefaultTable = {1, 2, 3, 4, 6, 9, 25, 50, 100};
 constexpr Multiples9 kFullPay = {1, 2, 3, 4, 6, 9, 25, 50, 800};
@@ -140,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         AdviceCase{"PaidPairOverThreeToARoyal", "AS KS QS QD 4C", "00110", kFullPay, false, true},
         AdviceCase{"AllHeldOnAFlush", "2C 7C 9C JC KC", "11111", kDefaultTable, false, true}),
-    CaseName<AdviceCase>);
+    test::CaseName);
 
 // ---- The pop-up ----
 
@@ -241,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PopUpCase{"ClickBesideTheKeyCapsBeeps", "click:150,89 Esc", "00010", true,
                                 false, 1},
                       PopUpCase{"KeysWithTheMouse", "Enter", "00010", true, true, 0}),
-    CaseName<PopUpCase>);
+    test::CaseName);
 
 TEST(CoachPopUp, ShowsBothHoldsAndLeavesAPictureToLookAt) {
   Pixels shown{};
@@ -296,8 +294,8 @@ TEST(CoachInTheHoldSelection, OnlyTheConfirmedHoldDraws) {
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(last_key, 13);
   EXPECT_EQ(held, "10000");
-  EXPECT_EQ(DrawnAdvice.player_holds, 1u);
-  EXPECT_TRUE(DrawnAdvice.PlayerHoldIsBest());
+  EXPECT_EQ(Coach.drawn.player_holds, 1u);
+  EXPECT_TRUE(Coach.drawn.PlayerHoldIsBest());
 }
 
 TEST(CoachInTheHoldSelection, WithoutTheCoachEnterDrawsAnyHold) {
@@ -313,6 +311,55 @@ TEST(CoachInTheHoldSelection, WithoutTheCoachEnterDrawsAnyHold) {
       },
       false);
   EXPECT_EQ(result.exit_code, 0);
+}
+
+// ---- The report ----
+
+// A long game at the highest stakes: the balance stops at the end of its
+// range, but best play's figure goes on from the bets and expectations the
+// tally keeps itself.
+TEST(CoachReport, BestPlayStaysExactOnceTheBalanceHasStopped) {
+  Coach.Reset();
+  Balance = 0;
+  HoldAdvice royal;  // a hold worth 9999 a unit, and the one taken
+  royal.best_value = royal.player_value = 9999 * CoachValueScale();
+  constexpr int kRounds = 50000;
+  for (int round = 0; round < kRounds; ++round) {
+    // What a round does with a bet of 5 and a win of 5 x 9999.
+    Balance = SaturatingSum(Balance, -5);
+    TallyBet(5);
+    Balance = SaturatingSum(Balance, 5 * 9999);
+    TallyHand(royal, 5);
+  }
+  EXPECT_EQ(Balance, 2147483647);
+  const std::vector<std::string> lines = CoachReportLines();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "Hands played: 50000");
+  EXPECT_EQ(lines[3], "Your balance: 2147483647");
+  EXPECT_EQ(lines[4], "Best play would expect: 2499500000.0000");  // 50000 x 5 x 9998
+  Coach.Reset();
+  Balance = 0;
+}
+
+// The report goes out once a game, whichever way the game ends; a new game
+// starts with a coach that has counted and written nothing.
+TEST(CoachReport, IsWrittenOnceAGameAndAfreshAfterAReset) {
+  Coach.Reset();
+  Balance = 0;
+  TallyBet(3);
+  testing::internal::CaptureStdout();
+  WriteCoachReport();
+  WriteCoachReport();
+  const std::string first = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(first,
+            "Dealwise coach\nHands played: 0\nHolds not the best: 0\nTheir cost in units: "
+            "0.0000\nYour balance: 0\nBest play would expect: -3.0000\n");
+  Coach.Reset();
+  testing::internal::CaptureStdout();
+  WriteCoachReport();
+  const std::string again = testing::internal::GetCapturedStdout();
+  EXPECT_NE(again.find("Best play would expect: 0.0000"), std::string::npos) << again;
+  Coach.Reset();
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // the gray look, runs cut off anywhere, and a game played by mouse.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "platform/graph/graph.h"
 #include "rules/game_state.h"
 #include "rules/hand_evaluator.h"
+#include "support/case_name.h"
 
 namespace dealwise::test {
 namespace {
@@ -123,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Game, QuitAtFirstPrompt,
                                          FirstPromptQuit{"Esc", "Esc", ""},
                                          // 0 beeps, then its scan code 81 is Q.
                                          FirstPromptQuit{"PgDn", "PgDn", "5x5"}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         test::CaseName);
 
 // ---- One round without holds, one with every card held ----
 
@@ -253,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Game, QuitDuringHolds,
                                          HoldQuit{"EscWithMouse", "Esc", true},
                                          // The bet panel's Q key cap stays as the quit button.
                                          HoldQuit{"ClickOnQ", "click:22,72", true}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         test::CaseName);
 
 // ---- Winning and losing rounds ----
 
@@ -333,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Game, Outcome,
                                          OutcomeCase{"DealtLoserHeld", false, false, true},
                                          OutcomeCase{"DealtWinnerDrawnAway", true, false, false},
                                          OutcomeCase{"DealtLoserDrawnToWin", false, true, false}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         test::CaseName);
 
 // ---- The gray look ----
 
@@ -365,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(Game, Look,
                          testing::Values(LookCase{"Blue", {}, LightBlue, LightBlue},
                                          LookCase{"Gray", {"G"}, LightGray, Blue},
                                          LookCase{"GrayLowerCase", {"g"}, LightGray, Blue}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         test::CaseName);
 
 TEST(Look, GrayTableIsARaisedPanelWithSunkenWells) {
   const GameResult run = RunGame("b", {.letters = {"G"}});
@@ -404,7 +407,70 @@ INSTANTIATE_TEST_SUITE_P(Game, CutOff,
                                          CutOffCase{"InTheBetPromptsHelp", "b h", false},
                                          CutOffCase{"InTheEditor", "b p", false},
                                          CutOffCase{"AtTheHoldSelection", "b 1 2", true}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         test::CaseName);
+
+// ---- Closing the window ends the game wherever it waits ----
+
+struct CloseCase {
+  std::string name;
+  std::string script;  // up to the wait the close comes in
+  int windows;         // the windows open in that wait
+  bool mouse = false;
+  bool coach = false;
+};
+
+// Every wait, by keys and with the mouse on, with and without the coach;
+// the coach's own waits only with it.
+std::vector<CloseCase> CloseCases() {
+  struct Wait {
+    const char* name;
+    const char* script;
+    int windows;
+    bool coach_only;
+  };
+  // Holding all five is the best play only for a dealt hand that pays well,
+  // which the first deal here is not: the coach stops the draw.
+  const Wait waits[] = {{"AtTheTitle", "", 0, false},
+                        {"InTheTitlesHelp", "h", 1, false},
+                        {"AtTheBetPrompt", "b", 0, false},
+                        {"InTheBetPromptsHelp", "b h", 1, false},
+                        {"InTheEditor", "b p", 1, false},
+                        {"AtTheHoldSelection", "b 1 2", 0, false},
+                        {"InTheCoachsAdvice", "b 1 1 2 3 4 5 Enter", 1, true},
+                        {"InTheCoachsReport", "b q", 1, true}};
+  std::vector<CloseCase> cases;
+  for (const Wait& w : waits) {
+    for (const bool mouse : {false, true}) {
+      for (const bool coach : {false, true}) {
+        if (w.coach_only && !coach) continue;
+        cases.push_back(
+            {std::string(w.name) + (mouse ? "_Mouse" : "_Keys") + (coach ? "_Coached" : ""),
+             w.script, w.windows, mouse, coach});
+      }
+    }
+  }
+  return cases;
+}
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
+class CloseWhileWaiting : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(CloseWhileWaiting, EndsTheGameWithStatus0) {
+  const CloseCase& c = GetParam();
+  // The limit only turns a run that never ends into a failure.
+  const GameResult run =
+      RunGame(c.script + " close",
+              {.letters = c.coach ? std::vector<std::string>{"C"} : std::vector<std::string>{},
+               .mouse = c.mouse,
+               .time_limit = std::chrono::seconds(60)});
+  EXPECT_EQ(run.status, 0) << run.stderr_text;
+  EXPECT_EQ(run.Int("WindowCount"), c.windows) << "the close came in another wait";
+  EXPECT_EQ(run.Int("HeapBlocksInUse"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, CloseWhileWaiting, testing::ValuesIn(CloseCases()),
+                         [](const auto& param_info) { return param_info.param.name; });
 
 TEST(CutOff, WithoutTheDeckTheGameStopsHoldingNothing) {
   const GameResult run = RunGame("x", {.with_deck = false});

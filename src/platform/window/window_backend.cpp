@@ -66,7 +66,10 @@ int16_t ButtonBit(Uint8 sdl_button) {
 class WindowBackend final : public Backend {
  public:
   explicit WindowBackend(const Options& options)
-      : scale_(options.scale), mouse_present_(options.mouse.value_or(true)), start_(Clock::now()) {}
+      : scale_(options.scale),
+        renderer_(options.renderer),
+        mouse_present_(options.mouse.value_or(true)),
+        start_(Clock::now()) {}
 
   ~WindowBackend() override {
     view_.reset();
@@ -78,7 +81,7 @@ class WindowBackend final : public Backend {
     Busy();
     if (view_) return true;
     used_library_ = true;
-    view_ = WindowView::Open(scale_);
+    view_ = WindowView::Open(scale_, renderer_);
     if (!view_) return false;
     SDL_ShowCursor(mouse_present_ ? SDL_DISABLE : SDL_ENABLE);
     SDL_StartTextInput();
@@ -395,6 +398,7 @@ class WindowBackend final : public Backend {
   void Queue(KeyStroke key) { keys_.Put(key); }
 
   const int scale_;
+  const std::string renderer_;  // DEALWISE_RENDERER
   const bool mouse_present_;
   const Clock::time_point start_;
   bool used_library_ = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/graph/palette.h"
+#include "platform/window/renderer_choice.h"
 #include "platform/window/video_drivers.h"
 #include "platform/window/x11_errors.h"
 
@@ -45,7 +46,7 @@ std::unique_ptr<SdlSubsystem> StartVideo() {
 
 }  // namespace
 
-std::unique_ptr<WindowView> WindowView::Open(int scale) {
+std::unique_ptr<WindowView> WindowView::Open(int scale, const std::string& renderer) {
   std::unique_ptr<WindowView> view(new WindowView());
   view->video_ = StartVideo();
   if (!view->video_) return nullptr;
@@ -58,7 +59,16 @@ std::unique_ptr<WindowView> WindowView::Open(int scale) {
   // No vsync, whatever the environment asks: presenting inside a delay must
   // never hold the game up.
   SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "0", SDL_HINT_OVERRIDE);
-  view->renderer_.reset(SDL_CreateRenderer(view->window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
+  if (ChooseRenderer(renderer.c_str(), std::getenv("SDL_RENDER_DRIVER"),
+                     DisplayHasGpu(view->window_.get())) == RendererChoice::Software) {
+    // Drawn into the window's own pixels, without a graphics library behind
+    // them (SDL_FRAMEBUFFER_ACCELERATION in the environment still decides).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    view->renderer_.reset(SDL_CreateRenderer(view->window_.get(), -1,
+                                             SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+  }
+  if (!view->renderer_)
+    view->renderer_.reset(SDL_CreateRenderer(view->window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
   if (!view->renderer_) view->renderer_.reset(SDL_CreateRenderer(view->window_.get(), -1, 0));
   if (!view->renderer_) return nullptr;
   SDL_RendererInfo info{};

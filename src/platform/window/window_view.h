@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/graph/graph.h"
 #include "platform/view/view_geometry.h"
@@ -20,7 +21,8 @@ class WindowView {
  public:
   // scale as for StartScale. Nothing when the window cannot be made (no
   // display, no renderer).
-  static std::unique_ptr<WindowView> Open(int scale);
+  // `renderer`: DEALWISE_RENDERER (renderer_choice.h).
+  static std::unique_ptr<WindowView> Open(int scale, const std::string& renderer);
   ~WindowView() = default;
   WindowView(const WindowView&) = delete;
   WindowView& operator=(const WindowView&) = delete;
