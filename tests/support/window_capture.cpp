@@ -4,15 +4,11 @@
 #include <X11/Xutil.h>
 #include <png.h>
 
-#include <stdexcept>
+#include "support/x_connection.h"
 
 namespace dealwise::test {
 
 namespace {
-
-// A window that goes away between the look and the capture raises an X
-// error; it only means there is no picture this time.
-int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
 // Where a colour's bits sit in a pixel of the visual.
 int Shift(unsigned long mask) {
@@ -34,23 +30,16 @@ uint8_t Channel(unsigned long pixel, unsigned long mask) {
 }  // namespace
 
 struct WindowCapture::Impl {
-  Display* display = nullptr;
-  XErrorHandler previous_handler = nullptr;
+  explicit Impl(const std::string& display) : x(display) {}
+  XConnection x;
 };
 
-WindowCapture::WindowCapture(const std::string& display) : impl_(std::make_unique<Impl>()) {
-  impl_->display = XOpenDisplay(display.c_str());
-  if (!impl_->display) throw std::runtime_error("cannot connect to the X display " + display);
-  impl_->previous_handler = XSetErrorHandler(&IgnoreErrors);
-}
+WindowCapture::WindowCapture(const std::string& display) : impl_(std::make_unique<Impl>(display)) {}
 
-WindowCapture::~WindowCapture() {
-  XCloseDisplay(impl_->display);
-  XSetErrorHandler(impl_->previous_handler);
-}
+WindowCapture::~WindowCapture() = default;
 
 std::optional<RgbPicture> WindowCapture::Capture(const std::string& window_id) {
-  Display* d = impl_->display;
+  Display* d = impl_->x.get();
   const auto window = static_cast<Window>(std::stoul(window_id));
   XWindowAttributes attributes{};
   if (!XGetWindowAttributes(d, window, &attributes) || attributes.map_state != IsViewable ||
