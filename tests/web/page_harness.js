@@ -20,6 +20,12 @@ function setting(name) {
 const { chromium } = require(path.join(setting('DEALWISE_WEB_DRIVER'), 'playwright-core'));
 
 const SCREEN_WIDTH = 640, SCREEN_HEIGHT = 350;
+// DEALWISE_WEB_WITHOUT_JSPI=1 opens the page as a browser without JavaScript
+// Promise Integration sees it (Safari, an older Firefox): the page must run
+// the game's build that suspends itself.
+const WITHOUT_JSPI = process.env.DEALWISE_WEB_WITHOUT_JSPI === '1';
+// The game's build the page should run in this browser.
+const EXPECTED_GAME = WITHOUT_JSPI ? 'dealwise-asyncify' : 'dealwise';
 // Each wait for the page has a deadline, so a broken page fails, never hangs.
 const SETTLE_TIMEOUT_MS = 15000;
 
@@ -99,6 +105,12 @@ class PageSession {
     const context = await browser.newContext({
       viewport: { width, height }, acceptDownloads: true, hasTouch: touch, isMobile: touch,
     });
+    if (WITHOUT_JSPI) {
+      await context.addInitScript(() => {
+        delete WebAssembly.Suspending;
+        delete WebAssembly.promising;
+      });
+    }
     const page = await context.newPage();
     const session = new PageSession(server, browser, page);
     session.touch = touch;
@@ -237,5 +249,5 @@ function runCases(cases) {
 
 module.exports = {
   PageSession, runHeadless, compareRgba, assertSamePicture, runCases, clockCs,
-  SCREEN_WIDTH, SCREEN_HEIGHT,
+  SCREEN_WIDTH, SCREEN_HEIGHT, EXPECTED_GAME,
 };

@@ -1,8 +1,8 @@
 // The backend for play in a browser: the screen on the page's canvas, keys
 // and mouse from its events, the speaker through Web Audio. Every wait
-// suspends the game (Asyncify) and hands the browser back its event loop, so
-// nothing spins: a wait ends on the next event or its deadline.
-#include <emscripten.h>
+// suspends the game (the browser's promise integration, or Asyncify where it
+// has none) and hands the browser back its event loop, so nothing spins: a
+// wait ends on the next event or its deadline.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -141,7 +141,7 @@ class WebBackend final : public Backend {
     Pump();
     for (double left = deadline - dw_now_ms(); left >= kShortestSleepMs;
          left = deadline - dw_now_ms()) {
-      emscripten_sleep(static_cast<unsigned>(left));
+      dw_sleep(static_cast<int32_t>(left));
     }
   }
 

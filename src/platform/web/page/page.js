@@ -37,6 +37,49 @@
   let game = null;
   let host = null;
 
+  // ---- The game's build --------------------------------------------------
+  // Where the browser can suspend WebAssembly at a wait (JavaScript Promise
+  // Integration), the smaller build that needs it; elsewhere the one that
+  // suspends itself (Asyncify). Both are the same game.
+  const suspends = typeof WebAssembly === 'object' && 'Suspending' in WebAssembly &&
+      'promising' in WebAssembly;
+  const GAME = suspends ? 'dealwise' : 'dealwise-asyncify';
+  // The module compiles while it downloads and while the page's scripts
+  // load; every start of the game (Play again too) takes it from here.
+  const compiledGame = (() => {
+    if (typeof WebAssembly !== 'object') return Promise.reject(new Error('no WebAssembly'));
+    const file = GAME + '.wasm';
+    const whole = () => fetch(file).then((response) => {
+      if (!response.ok) throw new Error(file + ': ' + response.status);
+      return response.arrayBuffer();
+    }).then((bytes) => WebAssembly.compile(bytes));
+    // A server that does not say application/wasm gets the slower way.
+    return WebAssembly.compileStreaming ?
+      WebAssembly.compileStreaming(fetch(file)).catch(whole) : whole();
+  })();
+  compiledGame.catch(() => {});
+  const gameScript = new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = GAME + '.js';
+    script.onload = resolve;
+    script.onerror = () => reject(new Error(GAME + '.js could not be loaded'));
+    document.head.appendChild(script);
+  });
+
+  // Instantiates the compiled module for one start of the game; the page
+  // calls the game's main through WebAssembly.promising where the browser
+  // suspends it, so that its waits can.
+  function instantiateGame(imports, receive) {
+    compiledGame.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => {
+      let exports = instance.exports;
+      if (suspends) {
+        exports = Object.assign({}, exports, { main: WebAssembly.promising(exports.main) });
+      }
+      receive({ exports });
+    }).catch((error) => showNotice('The game could not be loaded: ' + error, false));
+    return {};
+  }
+
   // ---- The speaker -------------------------------------------------------
   // Browsers start audio only after the player's first key or click.
   const VOLUME = 0.08;
@@ -113,6 +156,7 @@
   const test = testHook ? {
     started: false,
     starts: 0,       // games started, "Play again" included
+    game: GAME,      // the build the page runs
     exitCode: null,
     state: null,
     stderr: [],
@@ -224,8 +268,9 @@
     }
     const stderr = [];
     canvas.classList.toggle('own-pointer', options.mouse);
-    createDealwise({
+    gameScript.then(() => createDealwise({
       dealwiseHost: thisHost,
+      instantiateWasm: instantiateGame,
       preRun: [(module) => {
         module.ENV.DEALWISE_PRINTER = PRINTER_FILE;
         module.ENV.DEALWISE_MOUSE = options.mouse ? '1' : '0';
@@ -237,7 +282,7 @@
         if (test) test.stderr.push(text);
         console.warn(text);
       },
-    }).then((module) => {
+    })).then((module) => {
       game = { module, keyBuffer: module._malloc(128) };
       runMain(module, options.letters ? [options.letters] : []).then(
           (code) => gameEnded(module, code, stderr),
@@ -563,7 +608,8 @@
   // whether a new build is up, which then replaces the kept files.
   if ('serviceWorker' in navigator) {
     window.addEventListener('load', () => {
-      navigator.serviceWorker.register('service-worker.js')
+      // The worker keeps the page's files and the game's build it runs.
+      navigator.serviceWorker.register('service-worker.js?game=' + GAME)
           .then((registration) => registration.update())
           .catch((error) => {
             if (navigator.onLine) console.warn('The page cannot be kept for play offline: ' + error);
