@@ -76,20 +76,21 @@ void PutImage(int16_t x, int16_t y, const void* bitmap, uint16_t op) {
   const int height = (in[2] | (in[3] << 8)) + 1;
   const int row_bytes = RowBytes(width);
   const uint8_t* row_start = in + kHeaderBytes;
+  // The columns that land on the screen.
+  const int first_col = std::max(0, -x);
+  const int end_col = std::min(width, platform::kScreenWidth - x);
   for (int row = 0; row < height; ++row, row_start += kPlanes * row_bytes) {
     const int sy = y + row;
     if (sy < 0) continue;
     if (sy >= platform::kScreenHeight) break;
-    for (int col = 0; col < width; ++col) {
-      const int sx = x + col;
-      if (sx < 0) continue;
-      if (sx >= platform::kScreenWidth) break;
+    uint8_t* out = platform::ScreenRow(sy);
+    for (int col = first_col; col < end_col; ++col) {
       uint8_t colour = 0;
       for (int plane = kPlanes - 1; plane >= 0; --plane) {
         const uint8_t byte = row_start[(kPlanes - 1 - plane) * row_bytes + col / 8];
         if (byte & (0x80 >> (col % 8))) colour = static_cast<uint8_t>(colour | 1 << plane);
       }
-      platform::Plot(sx, sy, colour);
+      out[x + col] = colour;
     }
   }
 }
