@@ -25,8 +25,10 @@ set_property(CACHE DEALWISE_WEB_WAIT PROPERTY STRINGS jspi asyncify)
 # emscripten leaves C++ exceptions out unless asked; the game reports its
 # failures with them.
 if(DEALWISE_WEB_WAIT STREQUAL "jspi")
-  add_compile_options(-fwasm-exceptions)
-  add_link_options(-fwasm-exceptions)
+  # Every browser with JSPI has the bulk memory instructions too, which fill
+  # and copy memory in one step where a loop would run.
+  add_compile_options(-fwasm-exceptions -mbulk-memory)
+  add_link_options(-fwasm-exceptions -mbulk-memory)
 elseif(DEALWISE_WEB_WAIT STREQUAL "asyncify")
   add_compile_options(-fexceptions)
   add_link_options(-fexceptions)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -37,6 +38,15 @@ constexpr double kCatchUpMs = 10;
 constexpr double kShortestSleepMs = 1;
 // The view the mouse tracker maps from: the picture at its shown size.
 constexpr Size kTrackerView{kShownWidth, kShownHeight};
+
+// The palette as the canvas takes its pixels: red, green, blue, opaque.
+constexpr auto kRgbaPalette = [] {
+  std::array<std::array<uint8_t, 4>, 16> rgba{};
+  for (size_t i = 0; i < rgba.size(); ++i) {
+    rgba[i] = {kEgaPalette[i].r, kEgaPalette[i].g, kEgaPalette[i].b, 0xFF};
+  }
+  return rgba;
+}();
 
 // The size of a file, 0 when it is not there.
 uint64_t FileSize(const std::string& path) {
@@ -212,11 +222,7 @@ class WebBackend final : public Backend {
     if (shown_generation_ == screen.generation) return;
     uint8_t* out = rgba_.data();
     for (const uint8_t index : screen.pixels) {
-      const Rgb c = kEgaPalette[index & 0x0F];
-      out[0] = c.r;
-      out[1] = c.g;
-      out[2] = c.b;
-      out[3] = 0xFF;
+      std::memcpy(out, kRgbaPalette[index & 0x0F].data(), 4);
       out += 4;
     }
     dw_present(rgba_.data());

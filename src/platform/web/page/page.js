@@ -37,34 +37,8 @@
   let game = null;
   let host = null;
 
-  // ---- The game's build --------------------------------------------------
-  // Where the browser can suspend WebAssembly at a wait (JavaScript Promise
-  // Integration), the smaller build that needs it; elsewhere the one that
-  // suspends itself (Asyncify). Both are the same game.
-  const suspends = typeof WebAssembly === 'object' && 'Suspending' in WebAssembly &&
-      'promising' in WebAssembly;
-  const GAME = suspends ? 'dealwise' : 'dealwise-asyncify';
-  // The module compiles while it downloads and while the page's scripts
-  // load; every start of the game (Play again too) takes it from here.
-  const compiledGame = (() => {
-    if (typeof WebAssembly !== 'object') return Promise.reject(new Error('no WebAssembly'));
-    const file = GAME + '.wasm';
-    const whole = () => fetch(file).then((response) => {
-      if (!response.ok) throw new Error(file + ': ' + response.status);
-      return response.arrayBuffer();
-    }).then((bytes) => WebAssembly.compile(bytes));
-    // A server that does not say application/wasm gets the slower way.
-    return WebAssembly.compileStreaming ?
-      WebAssembly.compileStreaming(fetch(file)).catch(whole) : whole();
-  })();
-  compiledGame.catch(() => {});
-  const gameScript = new Promise((resolve, reject) => {
-    const script = document.createElement('script');
-    script.src = GAME + '.js';
-    script.onload = resolve;
-    script.onerror = () => reject(new Error(GAME + '.js could not be loaded'));
-    document.head.appendChild(script);
-  });
+  // The game's build load_game.js began to load, and its parts.
+  const { game: GAME, suspends, compiled: compiledGame, script: gameScript } = window.dealwiseLoad;
 
   // Instantiates the compiled module for one start of the game; the page
   // calls the game's main through WebAssembly.promising where the browser
