@@ -121,7 +121,7 @@
     // Every tone change: {freq, ms} on the page clock, {at} on the audio
     // clock, {anchored} when it set the audio clock's offset afresh (the
     // first of a stretch, or one that came after the audio clock had passed
-    // its moment).
+    // its moment), {calledMs} when the game asked for it.
     tones: [],
     downloads: [],   // every offered download's bytes
     get waiting() {
@@ -201,7 +201,10 @@
       // atMs: the moment on the page clock the change belongs to.
       tone(freq, atMs) {
         const at = speaker.set(freq, atMs);
-        if (test) test.tones.push({ freq, ms: atMs, at, anchored: at !== null && speaker.anchored });
+        if (test) {
+          test.tones.push({ freq, ms: atMs, at, anchored: at !== null && speaker.anchored,
+            calledMs: performance.now() });
+        }
       },
       offerDownload(bytes) {
         if (test) test.downloads.push(Array.from(bytes));
