@@ -1,11 +1,12 @@
 // Measures the web page in Debian's headless chromium and prints the figures
 // docs/performance.md gives: what the page loads (raw and gzip-compressed),
-// the time from opening the page to the title screen, and the tab's CPU
-// while the game waits at the bet prompt; for the page as chromium runs it
-// (the game's build it suspends, JSPI), the page as a browser without JSPI
-// sees it (the build that suspends itself), and a reference page measured
-// side by side in the same run (a minimal program of ours,
-// bench/web/build-minimal). Run by hand, not a test:
+// the time from opening the page to the title screen, the tab's CPU while
+// the game waits at the bet prompt, and how late the game's tone changes are
+// asked for; for the page as chromium runs it (the game's build it
+// suspends, JSPI), the page as a browser without JSPI sees it (the build that
+// suspends itself), and a reference page measured side by side in the same
+// run (a minimal program of ours, bench/web/build-minimal). Run by hand, not
+// a test:
 //   bench/web/build-minimal build/web-minimal
 //   DEALWISE_WEB_DRIVER=$PWD/build/test/tests/web/driver/node_modules \
 //   node bench/web/web_figures.js build/web/site build/web-minimal
@@ -126,6 +127,40 @@ async function idleCpu(browser, target) {
   return result;
 }
 
+// How late the game asks for its tone changes on the page: the space's
+// error beep, the table's deal clicks and a bet's, on the test page with
+// sound on. Each change goes to the speaker at the moment its delays give
+// (the tests check that); how long after that moment the browser woke the
+// game to ask is what a busy machine adds. Only a page with the test hook.
+async function toneLateness(browser, target) {
+  const context = await newContext(browser, target);
+  const page = await context.newPage();
+  await page.goto(target.server.url + 'index.html?testhook=1');
+  await page.waitForFunction(() => window.dealwiseTest !== undefined);
+  await page.evaluate(() => window.dealwiseTest.start({ letters: 's', clockCs: 3421525 }));
+  const settle = () => page.waitForFunction(() => window.dealwiseTest.waiting);
+  await settle();
+  for (const key of [' ', 'b', '1']) {
+    await page.keyboard.press(key);
+    await settle();
+  }
+  const tones = await page.evaluate(() => window.dealwiseTest.tones);
+  await context.close();
+  const late = tones.map((t) => t.calledMs - t.ms);
+  // Steps that would have been more than 6 ms off had each change gone at
+  // the moment it was asked for (within a stretch: under 200 ms apart).
+  let off = 0, steps = 0;
+  for (let i = 0; i + 1 < tones.length; i++) {
+    const paced = tones[i + 1].ms - tones[i].ms;
+    if (paced >= 200) continue;
+    steps++;
+    if (Math.abs(tones[i + 1].calledMs - tones[i].calledMs - paced) > 6) off++;
+  }
+  const sorted = late.slice().sort((a, b) => a - b);
+  return { changes: tones.length, median: median(late), p95: sorted[Math.floor(0.95 * sorted.length)],
+    max: sorted[sorted.length - 1], off, steps };
+}
+
 // Each target's figures, measured side by side in one run: the opening
 // times alternate between the targets, so that the machine's load falls on
 // all of them alike. The last target is the reference the page is compared
@@ -172,6 +207,11 @@ async function main() {
           (idle.taskShare * 100).toFixed(3) + '%, renderer process CPU ' +
           (idle.rendererShare * 100).toFixed(2) + '% of one core');
     }
+    const tones = await toneLateness(browser, targets[0]);
+    console.log(targets[0].name + ': ' + tones.changes + ' tone changes asked for a median of ' +
+        tones.median.toFixed(2) + ' ms after their moment (95 % within ' + tones.p95.toFixed(2) +
+        ' ms, at most ' + tones.max.toFixed(2) + ' ms); ' + tones.off + ' of ' + tones.steps +
+        ' steps would have been more than 6 ms off at the moments asked for');
     if (reference) {
       const ref = targets[targets.length - 1];
       for (const target of targets.slice(0, -1)) {

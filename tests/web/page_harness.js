@@ -26,8 +26,10 @@ const SCREEN_WIDTH = 640, SCREEN_HEIGHT = 350;
 const WITHOUT_JSPI = process.env.DEALWISE_WEB_WITHOUT_JSPI === '1';
 // The game's build the page should run in this browser.
 const EXPECTED_GAME = WITHOUT_JSPI ? 'dealwise-asyncify' : 'dealwise';
-// Each wait for the page has a deadline, so a broken page fails, never hangs.
-const SETTLE_TIMEOUT_MS = 15000;
+// Every wait is for the page's own word (its test hook, an element, an
+// event); each has this deadline only so that a broken page fails instead
+// of hanging. It is long: the machine may be busy with anything.
+const HANG_MS = 120000;
 
 // HH:MM:SS.CC to hundredths of a second since midnight.
 function clockCs(text) {
@@ -74,7 +76,7 @@ function runHeadless(steps, { clock, letters = '', mouse = true }) {
         DEALWISE_TRACE: file('trace.txt'),
         DEALWISE_PRINTER: file('printed.txt'),
       }),
-      timeout: 60000,
+      timeout: HANG_MS,
     });
     const read = (name) => (fs.existsSync(file(name)) ? fs.readFileSync(file(name)) : null);
     const text = (name) => read(name) && read(name).toString('utf8');
@@ -101,10 +103,14 @@ class PageSession {
     const browser = await chromium.launch({
       executablePath: process.env.DEALWISE_CHROMIUM || '/usr/bin/chromium',
       args: ['--no-sandbox'],
+      timeout: HANG_MS,
     });
     const context = await browser.newContext({
       viewport: { width, height }, acceptDownloads: true, hasTouch: touch, isMobile: touch,
     });
+    // What playwright waits for (navigations, clicks, events) waits as long.
+    context.setDefaultTimeout(HANG_MS);
+    context.setDefaultNavigationTimeout(HANG_MS);
     if (WITHOUT_JSPI) {
       await context.addInitScript(() => {
         delete WebAssembly.Suspending;
@@ -137,7 +143,11 @@ class PageSession {
   // Opens the test page and starts the game with the clock and letters.
   // Letters and mouse left out come from the address (query).
   async startGame({ clock, letters, mouse, query = '' }) {
-    await this.page.goto(this.server.url + 'index.html?testhook=1' + query);
+    // The page's scripts, once run, put up the test hook: that is the
+    // signal, not the browser's idea of when loading has finished.
+    await this.page.goto(this.server.url + 'index.html?testhook=1' + query,
+        { waitUntil: 'commit' });
+    await this.page.waitForFunction(() => window.dealwiseTest !== undefined);
     await this.page.evaluate((options) => window.dealwiseTest.start(options),
         { clockCs: clockCs(clock), letters, mouse });
     await this.settle();
@@ -146,7 +156,7 @@ class PageSession {
   // Until the game waits for input with nothing left to read.
   async settle() {
     await this.page.waitForFunction(() => window.dealwiseTest.waiting ||
-        window.dealwiseTest.exitCode !== null, null, { timeout: SETTLE_TIMEOUT_MS });
+        window.dealwiseTest.exitCode !== null);
   }
 
   // The page point inside a screen pixel, by default at its centre; within
@@ -249,5 +259,5 @@ function runCases(cases) {
 
 module.exports = {
   PageSession, runHeadless, compareRgba, assertSamePicture, runCases, clockCs,
-  SCREEN_WIDTH, SCREEN_HEIGHT, EXPECTED_GAME,
+  SCREEN_WIDTH, SCREEN_HEIGHT, HANG_MS, EXPECTED_GAME,
 };

@@ -45,8 +45,10 @@ int32_t dw_next_event(DwEvent* event);
 int32_t dw_wait_event(int32_t timeout_ms);
 // Waits ms milliseconds, whatever comes; suspends the game as above.
 void dw_sleep(int32_t ms);
-// The speaker: a square wave of freq_hz, 0 for silence.
-void dw_tone(int32_t freq_hz);
+// The speaker: a square wave of freq_hz, 0 for silence, from at_ms on the
+// page's clock (dw_now_ms): the moment the change belongs to, which may be
+// a little before now when the game was woken late.
+void dw_tone(int32_t freq_hz, double at_ms);
 // Offers bytes to the player as a downloaded file.
 void dw_offer_download(const uint8_t* bytes, int32_t length);
 // The local wall clock: milliseconds since the epoch, the time zone's offset
