@@ -8,8 +8,13 @@
 'use strict';
 
 (function () {
+  // The smaller build also needs WebAssembly's own exceptions as emscripten
+  // writes them (try and catch_all): a module of one such function.
+  const EXCEPTIONS_MODULE = new Uint8Array([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,
+    0x01, 0x04, 0x01, 0x60, 0x00, 0x00, 0x03, 0x02, 0x01, 0x00,
+    0x0a, 0x08, 0x01, 0x06, 0x00, 0x06, 0x40, 0x19, 0x0b, 0x0b]);
   const suspends = typeof WebAssembly === 'object' && 'Suspending' in WebAssembly &&
-      'promising' in WebAssembly;
+      'promising' in WebAssembly && WebAssembly.validate(EXCEPTIONS_MODULE);
   const game = suspends ? 'dealwise' : 'dealwise-asyncify';
   // Every start of the game (Play again too) takes the module from here.
   const compiled = (() => {
