@@ -2,8 +2,10 @@
 // layout of the 16-colour mode (see graph.h).
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/graph/graph.h"
 #include "platform/graph/kernel_state.h"
@@ -106,6 +108,13 @@ void PutImage(int16_t x, int16_t y, const void* bitmap, uint16_t op) {
       }
       const int from = std::max(first_col, byte * 8);
       const int to = std::min(end_col, byte * 8 + 8);
+      if constexpr (std::endian::native == std::endian::little) {
+        // All eight on the screen: the entry's bytes are the pixels in order.
+        if (to - from == 8) {
+          std::memcpy(out + x + from, &colours, 8);
+          continue;
+        }
+      }
       for (int col = from; col < to; ++col) {
         out[x + col] = static_cast<uint8_t>(colours >> (8 * (col - byte * 8)));
       }
