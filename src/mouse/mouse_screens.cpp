@@ -14,19 +14,46 @@ int16_t PointerShapeAt(const MouseScreen& screen, int16_t x, int16_t y) {
   return ActiveEntryAt(screen, x, y) != 0 ? kPointingHand : kOpenHand;
 }
 
-const MouseScreen TitleScreenMouse = {CommandHotSpots, 16, 1, 3, {510, 597, 30, 110, 528, 42}};
+const MouseScreen TitleScreenMouse = {
+    .table = CommandHotSpots,
+    .count = 16,
+    .first_active = 1,
+    .last_active = 3,
+    .place = {
+        .min_x = 510, .max_x = 597, .min_y = 30, .max_y = 110, .start_x = 528, .start_y = 42}};
 
-const MouseScreen HelpWindowMouse = {HelpHotSpots, 3, 1, 3, {395, 420, 20, 110, 412, 96}};
+const MouseScreen HelpWindowMouse = {
+    .table = HelpHotSpots,
+    .count = 3,
+    .first_active = 1,
+    .last_active = 3,
+    .place = {
+        .min_x = 395, .max_x = 420, .min_y = 20, .max_y = 110, .start_x = 412, .start_y = 96}};
 
-const MouseScreen BetPromptMouse = {CommandHotSpots, 16, 4, 13, {10, 163, 36, 82, 156, 50}};
+const MouseScreen BetPromptMouse = {
+    .table = CommandHotSpots,
+    .count = 16,
+    .first_active = 4,
+    .last_active = 13,
+    .place = {.min_x = 10, .max_x = 163, .min_y = 36, .max_y = 82, .start_x = 156, .start_y = 50}};
 
-const MouseScreen EditorMouse = {CommandHotSpots, 16, 14, 15, {250, 387, 310, 332, 280, 320}};
+const MouseScreen EditorMouse = {
+    .table = CommandHotSpots,
+    .count = 16,
+    .first_active = 14,
+    .last_active = 15,
+    .place = {
+        .min_x = 250, .max_x = 387, .min_y = 310, .max_y = 332, .start_x = 280, .start_y = 320}};
 
-const MouseScreen HoldSelectionMouse = {HoldHotSpots,
-                                        17,
-                                        1,
-                                        17,
-                                        {0, platform::kScreenWidth - kPointerWidth, 0,
-                                         platform::kScreenHeight - kPointerHeight, 105, 275}};
+const MouseScreen HoldSelectionMouse = {.table = HoldHotSpots,
+                                        .count = 17,
+                                        .first_active = 1,
+                                        .last_active = 17,
+                                        .place = {.min_x = 0,
+                                                  .max_x = platform::kScreenWidth - kPointerWidth,
+                                                  .min_y = 0,
+                                                  .max_y = platform::kScreenHeight - kPointerHeight,
+                                                  .start_x = 105,
+                                                  .start_y = 275}};
 
 }  // namespace dealwise

@@ -146,7 +146,6 @@ HoldPatterns::HoldPatterns(PairRule rule) : by_key_(2 * kRankMultisets, kNoPatte
     }
   };
   ForEachRankMultiset(ranks, 1, visit);
-  discard_everything_ = by_key_[0];
 }
 
 }  // namespace dealwise

@@ -40,13 +40,10 @@ class HoldPatterns {
   int Count() const { return static_cast<int>(patterns_.size()); }
   std::size_t Kinds() const { return patterns_.size(); }  // the same, as an index bound
   const HoldPattern& Pattern(std::size_t id) const { return patterns_[id]; }
-  // The pattern of the empty hold, which every deal has.
-  int DiscardEverything() const { return discard_everything_; }
 
  private:
   std::vector<int16_t> by_key_;  // rank multiset index * 2 + (one suit ? 1 : 0)
   std::vector<HoldPattern> patterns_;
-  int discard_everything_ = kNoPattern;
 };
 
 // The pattern of cards with these ranks (1..13, ascending), all of one suit

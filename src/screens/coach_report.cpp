@@ -22,9 +22,19 @@ namespace {
 constexpr int16_t kBottom = 136;
 constexpr int16_t kCapX = 40, kCapY = 106;
 
-const std::array<HotSpot, 1> ReportHotSpots = {{{kCapX, kCapX + 57, kCapY, kCapY + 22}}};
-const MouseScreen ReportMouse = {
-    ReportHotSpots, 1, 1, 1, {kCapX, kCapX + 57, kCapY, kCapY + 22, kCapX + 28, kCapY + 11}};
+const std::array<HotSpot, 1> ReportHotSpots = {{
+    {.x1 = kCapX, .x2 = kCapX + 57, .y1 = kCapY, .y2 = kCapY + 22},
+}};
+const MouseScreen ReportMouse = {.table = ReportHotSpots,
+                                 .count = 1,
+                                 .first_active = 1,
+                                 .last_active = 1,
+                                 .place = {.min_x = kCapX,
+                                           .max_x = kCapX + 57,
+                                           .min_y = kCapY,
+                                           .max_y = kCapY + 22,
+                                           .start_x = kCapX + 28,
+                                           .start_y = kCapY + 11}};
 
 struct ReportItem {
   const char* label;

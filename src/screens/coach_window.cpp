@@ -33,15 +33,19 @@ constexpr int16_t kEnterCapX = 40, kEscCapX = 246;
 
 // ENTER draws, Esc goes back.
 const std::array<HotSpot, 2> CoachHotSpots = {{
-    {kEnterCapX, kEnterCapX + 57, kCapsY, kCapsY + 22},
-    {kEscCapX, kEscCapX + 41, kCapsY, kCapsY + 22},
+    {.x1 = kEnterCapX, .x2 = kEnterCapX + 57, .y1 = kCapsY, .y2 = kCapsY + 22},
+    {.x1 = kEscCapX, .x2 = kEscCapX + 41, .y1 = kCapsY, .y2 = kCapsY + 22},
 }};
-const MouseScreen CoachMouse = {
-    CoachHotSpots,
-    2,
-    1,
-    2,
-    {kEnterCapX, kEscCapX + 41, kCapsY, kCapsY + 22, kEnterCapX + 28, kCapsY + 11}};
+const MouseScreen CoachMouse = {.table = CoachHotSpots,
+                                .count = 2,
+                                .first_active = 1,
+                                .last_active = 2,
+                                .place = {.min_x = kEnterCapX,
+                                          .max_x = kEscCapX + 41,
+                                          .min_y = kCapsY,
+                                          .max_y = kCapsY + 22,
+                                          .start_x = kEnterCapX + 28,
+                                          .start_y = kCapsY + 11}};
 
 // The places of one hold: each held card as its rank and suit, red or white,
 // and a dark "--" for every card thrown away.

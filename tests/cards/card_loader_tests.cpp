@@ -15,12 +15,15 @@
 #include "cards/deck_places.h"
 #include "cards_fixture.h"
 #include "platform/executable_folder.h"
+#include "support/case_name.h"
 #include "support/forked_check.h"
 #include "support/screen_probe.h"
 #include "support/toolkit_fixture.h"
 
 namespace dealwise::test {
 namespace {
+
+using test::PrintTo;
 
 using Files = std::vector<std::pair<std::string, std::string>>;  // name, bytes
 
@@ -31,7 +34,6 @@ struct GoodCase {
   Files files;
   uint32_t heap_bytes;
 };
-void PrintTo(const GoodCase& c, std::ostream* out) { *out << c.name; }
 
 class GoodFile : public CardsTest, public ::testing::WithParamInterface<GoodCase> {};
 
@@ -145,7 +147,6 @@ struct FailureCase {
   std::vector<TextLine> message;
   int backs_laid;  // backs the first pass had painted from checked pictures
 };
-void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class LoadFailure : public CardsTest, public ::testing::WithParamInterface<FailureCase> {};
 

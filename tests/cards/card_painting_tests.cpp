@@ -7,9 +7,12 @@
 #include "cards/card_loader.h"
 #include "cards/card_painting.h"
 #include "cards_fixture.h"
+#include "support/case_name.h"
 
 namespace dealwise::test {
 namespace {
+
+using test::PrintTo;
 
 const std::vector<TraceStep> kDealClick = {
     {"sound", 150}, {"delay", 10}, {"sound", 190}, {"delay", 10}, {"sound", 230}, {"delay", 10},
@@ -44,7 +47,6 @@ struct PaintCase {
   std::vector<TraceStep> steps;
   uint64_t ms;
 };
-void PrintTo(const PaintCase& c, std::ostream* out) { *out << c.name; }
 
 class PaintOne : public PaintCardTest, public ::testing::WithParamInterface<PaintCase> {};
 

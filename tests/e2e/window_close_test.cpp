@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "desktop_fixture.h"
+#include "support/case_name.h"
 #include "support/stalled_pipe.h"
 #include "support/temp_dir.h"
 
 namespace dealwise::e2e {
 namespace {
+
+using test::PrintTo;
 
 // How long a close may take to end the game while the printer stalls: one
 // print's budget and the way out, with room for a busy machine; thirty
@@ -76,8 +79,6 @@ struct CloseCase {
   std::map<std::string, std::string> state;  // more of the end state that shows where it was
 };
 
-void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
-
 class WindowClosed : public DesktopTest, public testing::WithParamInterface<CloseCase> {};
 
 TEST_P(WindowClosed, EndsTheGameCleanly) {
@@ -131,10 +132,7 @@ const std::vector<CloseCase> kMoments = {
       {"Multiples", "9999,9999,9999,9999,9999,9999,9999,9999,9999"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(AtEveryMoment, WindowClosed, testing::ValuesIn(kMoments),
-                         [](const testing::TestParamInfo<CloseCase>& param_info) {
-                           return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(AtEveryMoment, WindowClosed, testing::ValuesIn(kMoments), test::CaseName);
 
 // F5 over and over at a printer that never reads: each print gives up within
 // a fifth of a second, so a close request waits for the print in hand at

@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/graph/graph.h"
 #include "screen_helpers.h"
+#include "support/case_name.h"
 #include "support/mouse_session.h"
 
 namespace dealwise {
@@ -37,7 +38,12 @@ int ShapeAt(int16_t x, int16_t y) {
 
 // A wide-open screen of the command table where only the editor's two key
 // caps answer, so that a press on another entry of the table can be tried.
-const MouseScreen kEditorKeysOnly = {CommandHotSpots, 16, 14, 15, {0, 628, 0, 334, 280, 320}};
+const MouseScreen kEditorKeysOnly = {
+    .table = CommandHotSpots,
+    .count = 16,
+    .first_active = 14,
+    .last_active = 15,
+    .place = {.min_x = 0, .max_x = 628, .min_y = 0, .max_y = 334, .start_x = 280, .start_y = 320}};
 
 struct LoopRun {
   int exit_code = -1;
@@ -165,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {14},
                  2,
                  2}),
-    [](const ::testing::TestParamInfo<LoopCase>& param_info) { return param_info.param.name; });
+    test::CaseName);
 
 TEST(PollMouse, ABeepNeverEndsTheWait) {
   // Nothing but a press beside the key caps: the loop keeps waiting until the

@@ -11,16 +11,17 @@
 #include <vector>
 
 #include "odds/odds_command.h"
+#include "support/case_name.h"
 
 namespace dealwise {
 namespace {
+
+using test::PrintTo;
 
 struct GoldenCase {
   std::string name;
   std::vector<std::string> args;
 };
-
-void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 
 std::string FileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -14,9 +14,12 @@
 #include "odds/odds_command.h"
 #include "odds/table_analysis.h"
 #include "support/brute_force.h"
+#include "support/case_name.h"
 
 namespace dealwise {
 namespace {
+
+using test::PrintTo;
 
 // ---- Naming the kinds ----
 
@@ -191,10 +194,6 @@ struct ChartCase {
   PayTable table;
 };
 
-void PrintTo(const ChartCase& c, std::ostream* os) { *os << c.name; }
-
-std::string ChartName(const ::testing::TestParamInfo<ChartCase>& info) { return info.param.name; }
-
 class ChartOverEveryDeal : public ::testing::TestWithParam<ChartCase> {};
 
 TEST_P(ChartOverEveryDeal, ReturnsWithinThreeHundredthsOfAPercentOfBestPlay) {
@@ -235,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChartCase{"TheGamesDefault", TableOf({1, 2, 3, 4, 6, 9, 25, 50, 100})},
                       ChartCase{"TensOrBetter",
                                 TableOf({1, 2, 3, 4, 5, 6, 25, 50, 800}, PairRule::Tens)}),
-    ChartName);
+    test::CaseName);
 
 // ---- The command ----
 

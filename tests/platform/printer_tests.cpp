@@ -18,6 +18,7 @@
 #include "platform/printer_channel.h"
 #include "platform/session_parts.h"
 #include "platform/spooler.h"
+#include "support/case_name.h"
 #include "support/headless_run.h"
 #include "support/path_override.h"
 #include "support/stalled_pipe.h"
@@ -25,6 +26,8 @@
 
 namespace dealwise {
 namespace {
+
+using test::PrintTo;
 
 using platform::PrinterChannel;
 using test::ReadFileBytes;
@@ -214,7 +217,6 @@ struct StallCase {
   const char* name;
   bool spooler;  // otherwise a named pipe that is never read
 };
-void PrintTo(const StallCase& c, std::ostream* out) { *out << c.name; }
 
 class StalledPrinter : public testing::TestWithParam<StallCase> {};
 
@@ -264,7 +266,7 @@ TEST_P(StalledPrinter, EachPrintGivesUpOnceWhenItsBudgetRunsOut) {
 
 INSTANTIATE_TEST_SUITE_P(Printer, StalledPrinter,
                          testing::Values(StallCase{"NamedPipe", false}, StallCase{"Spooler", true}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         test::CaseName);
 
 TEST(Spooler, WithoutOneTheLinesAreDroppedQuietly) {
   TempDir dir;

@@ -23,6 +23,7 @@
 #include "platform/runtime.h"
 #include "platform/session.h"
 #include "platform/video.h"
+#include "support/case_name.h"
 #include "support/forked_check.h"
 #include "support/headless_run.h"
 #include "support/read_png.h"
@@ -30,6 +31,8 @@
 
 namespace dealwise {
 namespace {
+
+using test::PrintTo;
 
 using test::ReadFileBytes;
 
@@ -261,7 +264,6 @@ struct RefusedFileCase {
   std::string variable;
   std::string target;  // under the test's folder unless absolute
 };
-void PrintTo(const RefusedFileCase& c, std::ostream* out) { *out << c.name; }
 
 class RefusedEndFile : public EndFiles, public testing::WithParamInterface<RefusedFileCase> {};
 
@@ -298,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "DEALWISE_STATE", "pipe"},
                     RefusedFileCase{"TraceAPipeNobodyReads", &platform::Options::trace_path,
                                     "DEALWISE_TRACE", "pipe"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    test::CaseName);
 
 // A pipe with a reader is no file either, and is refused without a write.
 TEST_F(EndFiles, APipeWithAReaderIsRefusedToo) {
@@ -330,7 +332,6 @@ struct RefusedScriptCase {
   std::string path;  // under the test's folder unless absolute
   std::string reason;
 };
-void PrintTo(const RefusedScriptCase& c, std::ostream* out) { *out << c.name; }
 
 class RefusedScript : public testing::TestWithParam<RefusedScriptCase> {};
 
@@ -375,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedScriptCase{"Missing", "no-such-script", "No such file or directory"},
                     RefusedScriptCase{"TooLong", "huge.txt",
                                       "an input script may hold at most 4194304 bytes"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    test::CaseName);
 
 TEST(RunSetup, OneSessionAtATime) {
   EXPECT_EQ(test::RunHeadless("",

@@ -1,5 +1,6 @@
 // Cards written as a rank letter and a suit number, "A3" .. "K6", so that the
-// hands of the rule tests read like hands.
+// hands of the rule tests read like hands; the suit may be a letter too
+// (H D C S for 3 4 5 6), as the hands shared with the odds tests have it.
 #pragma once
 
 #include <sstream>
@@ -14,11 +15,17 @@ namespace dealwise::test {
 
 inline CardCode Card(std::string_view text) {
   static constexpr std::string_view kRanks = "A23456789TJQK";
+  static constexpr std::string_view kSuitLetters = "HDCS";
   const auto rank = kRanks.find(text.empty() ? '?' : text[0]);
-  if (text.size() != 2 || rank == std::string_view::npos || text[1] < '3' || text[1] > '6') {
+  int suit = -1;  // 0..3 for suits 3..6
+  if (text.size() == 2 && text[1] >= '3' && text[1] <= '6') suit = text[1] - '3';
+  if (text.size() == 2 && kSuitLetters.find(text[1]) != std::string_view::npos) {
+    suit = static_cast<int>(kSuitLetters.find(text[1]));
+  }
+  if (rank == std::string_view::npos || suit < 0) {
     throw std::invalid_argument("bad card " + std::string(text));
   }
-  return static_cast<CardCode>((text[1] - '3') * 13 + static_cast<int>(rank) + 1);
+  return static_cast<CardCode>(suit * 13 + static_cast<int>(rank) + 1);
 }
 
 inline std::vector<CardCode> Cards(const std::string& text) {

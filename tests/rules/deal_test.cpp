@@ -13,6 +13,7 @@
 #include "cards/card_painting.h"
 #include "rules/game_state.h"
 #include "rules/hand_evaluator.h"
+#include "support/case_name.h"
 
 namespace dealwise {
 
@@ -31,6 +32,8 @@ std::vector<Painted> painted;
 void PaintCard(int16_t x, int16_t y, CardCode code) { painted.push_back({x, y, code}); }
 
 namespace {
+
+using test::PrintTo;
 
 using test::Cards;
 
@@ -73,7 +76,6 @@ struct DrawCase {
   std::vector<Painted> paints;
   std::array<CardCode, 11> deal_after;
   int16_t final_class;
-  friend void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DrawReplacementsTest : public testing::TestWithParam<DrawCase> {};

@@ -11,6 +11,7 @@
 
 #include "card_notation.h"
 #include "rules/game_state.h"
+#include "support/edge_hands.h"
 
 namespace dealwise {
 namespace {
@@ -18,13 +19,6 @@ namespace {
 using test::Card;
 using test::Cards;
 using test::SetDealOrder;
-
-struct HandCase {
-  const char* cards;
-  int16_t with_jacks;
-  int16_t with_tens;
-  friend void PrintTo(const HandCase& c, std::ostream* out) { *out << c.cards; }
-};
 
 // The same hand as DealOrder may hold it: dealt in entries 1..5, or after a
 // draw with zeros among the held cards and the rest in the reserve, followed
@@ -39,7 +33,7 @@ std::vector<std::vector<CardCode>> Layouts(const std::vector<CardCode>& c) {
   };
 }
 
-class EvaluateHandTest : public testing::TestWithParam<HandCase> {};
+class EvaluateHandTest : public testing::TestWithParam<test::EdgeHand> {};
 
 TEST_P(EvaluateHandTest, ClassifiesInEitherSettingAndAnyLayout) {
   const std::vector<CardCode> hand = Cards(GetParam().cards);
@@ -59,30 +53,7 @@ TEST_P(EvaluateHandTest, ClassifiesInEitherSettingAndAnyLayout) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(NamedHands, EvaluateHandTest,
-                         testing::Values(
-                             // Straights and flushes: ace high, ace low, and no wrap round the ace.
-                             HandCase{"T3 J3 Q3 K3 A3", 10, 10}, HandCase{"T3 J4 Q3 K3 A3", 5, 5},
-                             HandCase{"A5 25 35 45 55", 9, 9}, HandCase{"A5 25 36 45 55", 5, 5},
-                             HandCase{"93 T3 J3 Q3 K3", 9, 9}, HandCase{"53 64 75 86 93", 5, 5},
-                             HandCase{"Q3 K4 A5 26 33", 1, 1}, HandCase{"J3 Q4 K5 A6 23", 1, 1},
-                             HandCase{"Q4 K4 A4 24 34", 6, 6}, HandCase{"23 53 83 J3 K3", 6, 6},
-                             HandCase{"A6 26 36 46 K6", 6, 6},
-                             // Two aces defeat the ace-high straight; the pair of aces pays.
-                             HandCase{"A3 A4 T5 J6 Q3", 2, 2}, HandCase{"T3 J4 Q5 K6 K3", 2, 2},
-                             // Single pairs: tens pay only with Tens, nines never.
-                             HandCase{"T3 T4 25 76 K3", 1, 2}, HandCase{"J3 J4 25 76 K3", 2, 2},
-                             HandCase{"Q3 Q4 25 76 K3", 2, 2}, HandCase{"K3 K4 25 76 93", 2, 2},
-                             HandCase{"A3 A4 25 76 K3", 2, 2}, HandCase{"93 94 25 76 K3", 1, 1},
-                             HandCase{"23 24 55 76 K3", 1, 1},
-                             // Two pair pays whatever its ranks, in every place of the odd card.
-                             HandCase{"23 24 35 36 K3", 3, 3}, HandCase{"23 24 75 K6 K3", 3, 3},
-                             HandCase{"23 74 75 K6 K3", 3, 3}, HandCase{"A3 A4 T5 T6 23", 3, 3},
-                             // Threes, full houses and fours, the run of equals at either end.
-                             HandCase{"23 24 25 K6 53", 4, 4}, HandCase{"K3 K4 K5 26 53", 4, 4},
-                             HandCase{"33 74 75 76 K3", 4, 4}, HandCase{"23 24 25 56 53", 7, 7},
-                             HandCase{"23 24 55 56 53", 7, 7}, HandCase{"A3 A4 A5 A6 23", 8, 8},
-                             HandCase{"K3 K4 K5 K6 A3", 8, 8}, HandCase{"53 54 55 56 K3", 8, 8}));
+INSTANTIATE_TEST_SUITE_P(NamedHands, EvaluateHandTest, testing::ValuesIn(test::kEdgeHands));
 
 TEST(EvaluateHand, TensRuleNeedsTheExactName) {
   SetDealOrder(Cards("T3 T4 25 76 K3"));

@@ -21,6 +21,7 @@
 #include "rules/init_game.h"
 #include "screens/bet_prompt.h"
 #include "screens/table_layout.h"
+#include "support/case_name.h"
 #include "table_fixture.h"
 #include "toolkit/graphics_startup.h"
 #include "toolkit/panels.h"
@@ -28,6 +29,8 @@
 
 namespace dealwise::test {
 namespace {
+
+using test::PrintTo;
 
 const std::vector<TraceStep> kErrorBeep = {
     {"sound", 500}, {"delay", 5}, {"sound", 400}, {"delay", 5}, {"sound", 300}, {"delay", 5},
@@ -271,9 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"delete_is_s", false, {}, "Del 5", "5", 5, "Jacks", true, 1},
         InputCase{"left_arrow_beeps_twice", false, {}, "Left 1", "1", 1, "Jacks", false, 2},
         InputCase{"f1_beeps_twice", false, {}, "F1 1", "1", 1, "Jacks", false, 2}),
-    [](const testing::TestParamInfo<InputCase>& param_info) {
-      return std::string(param_info.param.name);
-    });
+    test::CaseName);
 
 // ---------------------------------------------------------------------------
 // A bet placed.
@@ -402,9 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"j_while_jacks", {}, "J", LightBlue, "Off]", 'T', "JACKS OR BETTER", 1},
         WaitCase{"t_while_tens", {"T"}, "t", LightBlue, "Off]", 'J', "TENS OR BETTER", 1},
         WaitCase{"gray_tens_set", {"G"}, "T", LightGray, "Off]", 'J', "TENS OR BETTER", 0}),
-    [](const testing::TestParamInfo<WaitCase>& param_info) {
-      return std::string(param_info.param.name);
-    });
+    test::CaseName);
 
 // Commands that change nothing for good leave the table exactly as the fresh
 // prompt showed it: the help window and the editor put back or redraw all they
@@ -454,9 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"mouse_sound_twice", true, "click:115,70 click:115,70 move:156,50", 0},
         RoundTripCase{"mouse_switch_twice", true, "click:150,70 click:150,70 move:156,50", 0},
         RoundTripCase{"mouse_gaps", true, "click:38,45 click:38,70 click:100,59 move:156,50", 3}),
-    [](const testing::TestParamInfo<RoundTripCase>& param_info) {
-      return std::string(param_info.param.name);
-    });
+    test::CaseName);
 
 // While the help window or the editor is open the prompt shows its mode over
 // the PLACE BET key cap, and the small key caps are gone.
@@ -527,9 +524,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         InputCase{"key_with_mouse", true, {}, "5", "5", 5, "Jacks", false, 0},
         InputCase{"key_after_click", true, {}, "click:150,70 2", "2", 2, "Tens", false, 0}),
-    [](const testing::TestParamInfo<InputCase>& param_info) {
-      return std::string(param_info.param.name);
-    });
+    test::CaseName);
 
 // A bet by click leaves the table as the same bet by key: the pointer is off
 // the table before the rows are cleared.
@@ -557,7 +552,6 @@ struct LastRoundCase {
   int16_t hand_class;
   bool win_box_stays;
 };
-void PrintTo(const LastRoundCase& c, std::ostream* os) { *os << c.name; }
 
 class LastRound : public BetPromptTest, public testing::WithParamInterface<LastRoundCase> {};
 
@@ -598,9 +592,7 @@ INSTANTIATE_TEST_SUITE_P(BetPrompt, LastRound,
                                          LastRoundCase{"won", {}, 3, 2, true},
                                          LastRoundCase{
                                              "won_nothing_at_multiple_0", {}, 0, 7, true}),
-                         [](const testing::TestParamInfo<LastRoundCase>& param_info) {
-                           return std::string(param_info.param.name);
-                         });
+                         test::CaseName);
 
 // ---------------------------------------------------------------------------
 // A window that cannot be opened.
@@ -641,9 +633,7 @@ INSTANTIATE_TEST_SUITE_P(BetPrompt, WindowRefused,
                                                      "click:52,70 x click:52,45", "click:52,45"},
                                          RefusedCase{"editor_by_click", true,
                                                      "click:84,70 x click:52,45", "click:52,45"}),
-                         [](const testing::TestParamInfo<RefusedCase>& param_info) {
-                           return std::string(param_info.param.name);
-                         });
+                         test::CaseName);
 
 }  // namespace
 }  // namespace dealwise::test

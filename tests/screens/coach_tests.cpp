@@ -24,6 +24,7 @@
 #include "screens/coach_window.h"
 #include "screens/hold_selection.h"
 #include "support/brute_force.h"
+#include "support/case_name.h"
 #include "support/mouse_session.h"
 #include "toolkit/graphics_startup.h"
 #include "toolkit/window_stack.h"
@@ -36,11 +37,6 @@ using mouse_test::PointerSaveGuard;
 using mouse_test::RunMouseSession;
 using Pixels = decltype(platform::ScreenBuffer::pixels);
 using Multiples9 = std::array<int, 9>;
-
-template <typename Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
 
 constexpr Multiples9 kDefaultTable = {1, 2, 3, 4, 6, 9, 25, 50, 100};
 constexpr Multiples9 kFullPay = {1, 2, 3, 4, 6, 9, 25, 50, 800};
@@ -142,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         AdviceCase{"PaidPairOverThreeToARoyal", "AS KS QS QD 4C", "00110", kFullPay, false, true},
         AdviceCase{"AllHeldOnAFlush", "2C 7C 9C JC KC", "11111", kDefaultTable, false, true}),
-    CaseName<AdviceCase>);
+    test::CaseName);
 
 // ---- The pop-up ----
 
@@ -243,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PopUpCase{"ClickBesideTheKeyCapsBeeps", "click:150,89 Esc", "00010", true,
                                 false, 1},
                       PopUpCase{"KeysWithTheMouse", "Enter", "00010", true, true, 0}),
-    CaseName<PopUpCase>);
+    test::CaseName);
 
 TEST(CoachPopUp, ShowsBothHoldsAndLeavesAPictureToLookAt) {
   Pixels shown{};

@@ -20,6 +20,7 @@
 #include "rules/init_game.h"
 #include "screens/payoff_editor.h"
 #include "screens/table_layout.h"
+#include "support/case_name.h"
 #include "support/mouse_session.h"
 #include "table_fixture.h"
 #include "toolkit/panels.h"
@@ -185,8 +186,6 @@ struct EditCase {
   int beeps;
 };
 void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name << " \"" << c.script << '"'; }
-std::string CaseName(const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; }
-
 class EditCases : public EditMultiplesTest, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(EditCases, MultiplesBetAndBeeps) {
@@ -222,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"OtherKeysInEntryAreSilent", "7 a 1 Space 2 Left Tab Enter Esc", false,
                  With(7, 12), 1, 0},
         EditCase{"ChoiceAfterABeep", "0 4 8 Enter Esc", false, With(4, 8), 1, 1}),
-    CaseName);
+    test::CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, EditCases,
@@ -248,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The pointer starts on the Esc key cap.
         EditCase{"PressAtTheStartPlace", "press", true, kStartMultiples, kBetBefore, 0},
         EditCase{"KeysWithAMouse", "4 7 Enter Esc", true, With(4, 7), 1, 0}),
-    CaseName);
+    test::CaseName);
 
 TEST_F(EditMultiplesTest, WaitsUntilEsc) {
   EXPECT_EQ(RunEditor("3 1 2 Enter").exit_code, 3);

@@ -16,9 +16,12 @@
 #include "odds/exact_fraction.h"
 #include "odds/hold_choice.h"
 #include "odds/hold_tables.h"
+#include "support/case_name.h"
 
 namespace dealwise::test {
 namespace {
+
+using test::PrintTo;
 
 const HoldTables& DefaultTables() {
   static const HoldTables tables = BuildHoldTables(PayTable{});
@@ -112,11 +115,6 @@ struct TableChange {
   PayTable table;
 };
 
-void PrintTo(const TableChange& c, std::ostream* os) { *os << c.name; }
-std::string ChangeName(const ::testing::TestParamInfo<TableChange>& info) {
-  return info.param.name;
-}
-
 class GameCoachTable : public ::testing::TestWithParam<TableChange> {};
 
 TEST_P(GameCoachTable, CountsWithThePayTableSetThen) {
@@ -154,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, GameCoachTable,
                                                              PairRule::Tens)},
                                            TableChange{"PairPaysNothing", "b p 1 0 Enter Esc 1",
                                                        Table({0, 2, 3, 4, 6, 9, 25, 50, 100})}),
-                         ChangeName);
+                         test::CaseName);
 
 TEST(GameCoach, WithBestHoldsChangesNothingButTheReport) {
   const FiveCards first = DealtBy("b 2");

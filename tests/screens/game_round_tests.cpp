@@ -16,6 +16,7 @@
 #include "platform/graph/graph.h"
 #include "rules/game_state.h"
 #include "rules/hand_evaluator.h"
+#include "support/case_name.h"
 
 namespace dealwise::test {
 namespace {
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Game, QuitAtFirstPrompt,
                                          FirstPromptQuit{"Esc", "Esc", ""},
                                          // 0 beeps, then its scan code 81 is Q.
                                          FirstPromptQuit{"PgDn", "PgDn", "5x5"}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         test::CaseName);
 
 // ---- One round without holds, one with every card held ----
 
@@ -255,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Game, QuitDuringHolds,
                                          HoldQuit{"EscWithMouse", "Esc", true},
                                          // The bet panel's Q key cap stays as the quit button.
                                          HoldQuit{"ClickOnQ", "click:22,72", true}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         test::CaseName);
 
 // ---- Winning and losing rounds ----
 
@@ -335,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Game, Outcome,
                                          OutcomeCase{"DealtLoserHeld", false, false, true},
                                          OutcomeCase{"DealtWinnerDrawnAway", true, false, false},
                                          OutcomeCase{"DealtLoserDrawnToWin", false, true, false}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         test::CaseName);
 
 // ---- The gray look ----
 
@@ -367,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(Game, Look,
                          testing::Values(LookCase{"Blue", {}, LightBlue, LightBlue},
                                          LookCase{"Gray", {"G"}, LightGray, Blue},
                                          LookCase{"GrayLowerCase", {"g"}, LightGray, Blue}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         test::CaseName);
 
 TEST(Look, GrayTableIsARaisedPanelWithSunkenWells) {
   const GameResult run = RunGame("b", {.letters = {"G"}});
@@ -406,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(Game, CutOff,
                                          CutOffCase{"InTheBetPromptsHelp", "b h", false},
                                          CutOffCase{"InTheEditor", "b p", false},
                                          CutOffCase{"AtTheHoldSelection", "b 1 2", true}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         test::CaseName);
 
 // ---- Closing the window ends the game wherever it waits ----
 

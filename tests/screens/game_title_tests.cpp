@@ -11,9 +11,12 @@
 #include "game_run.h"
 #include "game_screen.h"
 #include "platform/graph/graph.h"
+#include "support/case_name.h"
 
 namespace dealwise::test {
 namespace {
+
+using test::PrintTo;
 
 // ---- The command line ----
 
@@ -29,8 +32,6 @@ struct LettersCase {
   const char* low_pair;
   bool gray;
 };
-
-void PrintTo(const LettersCase& c, std::ostream* out) { *out << c.name; }
 
 class CommandLetters : public testing::TestWithParam<LettersCase> {};
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LettersCase{"Params32767", ManyParameters(32767), "ST", true, "Tens", false},
                     LettersCase{"Params32768", ManyParameters(32768), "ST", true, "Tens", false},
                     LettersCase{"Params65537", ManyParameters(65537), "ST", true, "Tens", false}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    test::CaseName);
 
 // ---- Title screen keys ----
 
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Game, TitleKeys,
                                          // Page Down's scan code 81 is the letter Q.
                                          TitleKeysCase{"PgDn", "PgDn", false, 1},
                                          TitleKeysCase{"QuitAfterHelp", "H Esc q", false, 0}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         test::CaseName);
 
 // ---- Title screen pictures ----
 
@@ -219,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A held button presses once; releasing presses nothing.
                     TitleClickCase{"HoldAndRelease", "move:530,85 press move:530,70 release b",
                                    true, 1}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    test::CaseName);
 
 TEST(TitleScreenMouse, AfterHelpThePointerIsBackOnTheBKeyCapAndConfined) {
   // The help click, Esc, then a move far outside the title screen's limits.

@@ -16,10 +16,13 @@
 #include <vector>
 
 #include "game_run.h"
+#include "support/case_name.h"
 #include "support/read_png.h"
 
 namespace dealwise::test {
 namespace {
+
+using test::PrintTo;
 
 struct GoldenCase {
   const char* name;
@@ -37,8 +40,6 @@ const std::vector<GoldenCase> kScreens = {
     {"help_page", "h PgDn"},
     {"editor", "b p"},
 };
-
-void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
 
 bool UpdateRequested() {
   const char* flag = std::getenv("DEALWISE_UPDATE_GOLDEN");
@@ -90,10 +91,7 @@ TEST_P(Golden, ScreenMatchesItsPicture) {
                           << ", " << first_y << "); the screen as drawn is " << actual;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Golden, testing::ValuesIn(kScreens),
-                         [](const testing::TestParamInfo<GoldenCase>& param_info) {
-                           return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, Golden, testing::ValuesIn(kScreens), test::CaseName);
 
 }  // namespace
 }  // namespace dealwise::test

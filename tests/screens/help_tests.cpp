@@ -23,6 +23,7 @@
 #include "rules/game_state.h"
 #include "screens/help_text.h"
 #include "screens/help_viewer.h"
+#include "support/case_name.h"
 #include "support/mouse_session.h"
 #include "support/path_override.h"
 #include "support/screen_probe.h"
@@ -288,8 +289,6 @@ TEST_P(PageCases, PageShownAndBeeps) {
   EXPECT_EQ(Printed(), "");
 }
 
-std::string CaseName(const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; }
-
 INSTANTIATE_TEST_SUITE_P(
     Keys, PageCases,
     ::testing::Values(
@@ -309,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false, 1, 0},
         PageCase{"OtherKeysBetweenPages", "PgDn x Enter PgDn Left", false, 3, 0},
         PageCase{"KeysWithAMouse", "PgDn PgDn Up", true, 2, 0}),
-    CaseName);
+    test::CaseName);
 
 // The pointer is confined to x 395..420 and y 20..110; the caps' hot spots
 // are y 20..40, 55..75 and 90..110.
@@ -332,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"HoldAndMove", "move:407,100 press move:407,30 release", true, 2, 0},
         // The pointer starts on the page-down key cap.
         PageCase{"PressAtTheStartPlace", "press", true, 2, 0}),
-    CaseName);
+    test::CaseName);
 
 // A button held from the click that opened the help presses nothing on the
 // page-down key cap under the start place; the next press does.

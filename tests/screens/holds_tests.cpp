@@ -13,6 +13,7 @@
 #include "platform/session.h"
 #include "rules/game_state.h"
 #include "screens/hold_selection.h"
+#include "support/case_name.h"
 #include "support/mouse_session.h"
 #include "toolkit/graphics_startup.h"
 
@@ -106,10 +107,6 @@ void PrintTo(const SelectionCase& c, std::ostream* os) {
   *os << c.name << " \"" << c.script << '"';
 }
 
-std::string CaseName(const ::testing::TestParamInfo<SelectionCase>& info) {
-  return info.param.name;
-}
-
 class SelectHoldsCases : public ::testing::TestWithParam<SelectionCase> {};
 
 TEST_P(SelectHoldsCases, HeldCardsEndKeyAndSounds) {
@@ -143,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "F1 F5 F10 F11 F12 Enter",
                       false, true, 13, "00000", ""},
         SelectionCase{"SilentWithSoundOff", "1 1 2 Enter", false, false, 13, "01000", ""}),
-    CaseName);
+    test::CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, SelectHoldsCases,
@@ -179,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"KeysAndClicksTogether", "click:100,270 2 click:530,270 5 q", true, true, 27,
                       "11000", "cccc"},
         SelectionCase{"EscWithTheMouse", "Esc", true, true, 27, "00000", ""}),
-    CaseName);
+    test::CaseName);
 
 TEST(SelectHolds, HoldClickIsOne15MsToneOf1500Hz) {
   std::vector<std::string> steps;

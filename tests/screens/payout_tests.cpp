@@ -8,10 +8,13 @@
 
 #include "rules/payout.h"
 #include "screens/table_layout.h"
+#include "support/case_name.h"
 #include "table_fixture.h"
 
 namespace dealwise::test {
 namespace {
+
+using test::PrintTo;
 
 // ---- The result text and box ----
 
@@ -76,7 +79,6 @@ struct PayCase {
   std::string line;  // the balance box's second line
   uint8_t colour;
 };
-void PrintTo(const PayCase& c, std::ostream* out) { *out << c.name; }
 
 class PayOutCase : public TableTest, public ::testing::WithParamInterface<PayCase> {};
 
@@ -155,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                 LightGreen},
         // No hand evaluated: nothing to pay and no box.
         PayCase{"no_hand", 5, 0, {}, 7, 0, 7, false, "AHEAD BY 7 UNITS", LightGreen}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    test::CaseName);
 
 // The tick sounds with each step of the win when sound is on.
 TEST_F(TableTest, WinCountTicksWithSound) {

@@ -10,11 +10,14 @@
 
 #include "screens/status_boxes.h"
 #include "screens/table_layout.h"
+#include "support/case_name.h"
 #include "table_fixture.h"
 #include "toolkit/panels.h"
 
 namespace dealwise::test {
 namespace {
+
+using test::PrintTo;
 
 const std::vector<std::string> kDefaultLabels = {
     "JACKS OR BETTER", "TWO PAIR",       "THREE OF A KIND", "STRAIGHT",   "FLUSH",
@@ -150,7 +153,6 @@ struct ColumnCase {
   std::vector<std::pair<int, int16_t>> multiples;  // changed entries
   std::vector<std::string> values;                 // as shown, top to bottom
 };
-void PrintTo(const ColumnCase& c, std::ostream* out) { *out << c.name; }
 
 class PayoffColumn : public TableTest, public ::testing::WithParamInterface<ColumnCase> {
  protected:

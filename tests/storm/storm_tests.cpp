@@ -15,6 +15,7 @@
 #include "mouse/mouse_screens.h"
 #include "storm_run.h"
 #include "storm_script.h"
+#include "support/case_name.h"
 
 namespace dealwise::test {
 namespace {
@@ -173,8 +174,7 @@ TEST_P(EndlessStorm, UsesUpItsScriptAndEndsSoundWhereverItIsCutOff) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Storm, EndlessStorm, testing::ValuesIn(EndlessStorms()),
-                         [](const auto& param_info) { return param_info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Storm, EndlessStorm, testing::ValuesIn(EndlessStorms()), test::CaseName);
 
 // Where a quitting game left from, told by the state it ended in.
 enum class WayOut { Title, BetPrompt, HoldSelection };
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   12,
                                   {.events = 3000, .quits_from = 0, .mouse = false},
                                   {WayOut::Title, WayOut::BetPrompt, WayOut::HoldSelection}}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    test::CaseName);
 
 // ---- The scripts themselves ----
 

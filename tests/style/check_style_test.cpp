@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace dealwise::test {
 namespace {
+
+using test::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -20,8 +23,6 @@ struct StyleCase {
   bool passes;
   const char* says;  // part of the message when it fails
 };
-
-void PrintTo(const StyleCase& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<StyleCase> kCases = {
     {"tidy_tree",
@@ -69,10 +70,7 @@ TEST_P(CheckStyle, KeepsEachRule) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, CheckStyle, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<StyleCase>& param_info) {
-                           return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rules, CheckStyle, testing::ValuesIn(kCases), test::CaseName);
 
 }  // namespace
 }  // namespace dealwise::test

@@ -54,31 +54,36 @@ function headlessScript(steps) {
 function runHeadless(steps, { clock, letters = '', mouse = true }) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'dealwise-web-'));
   const file = (name) => path.join(dir, name);
-  fs.writeFileSync(file('input.txt'), headlessScript(steps));
-  const result = childProcess.spawnSync(setting('DEALWISE_GAME'), letters ? [letters] : [], {
-    cwd: setting('DEALWISE_GAME_DIR'),
-    env: Object.assign({}, process.env, {
-      DEALWISE_VIDEO: 'headless',
-      DEALWISE_INPUT: file('input.txt'),
-      DEALWISE_CLOCK: clock,
-      DEALWISE_MOUSE: mouse ? '1' : '0',
-      DEALWISE_SNAPSHOT: file('screen.png'),
-      DEALWISE_STATE: file('state.txt'),
-      DEALWISE_TRACE: file('trace.txt'),
-      DEALWISE_PRINTER: file('printed.txt'),
-    }),
-    timeout: 60000,
-  });
-  const read = (name) => (fs.existsSync(file(name)) ? fs.readFileSync(file(name)) : null);
-  const out = {
-    status: result.status,
-    stderr: String(result.stderr || ''),
-    snapshot: file('screen.png'),
-    state: read('state.txt') && read('state.txt').toString('utf8'),
-    trace: read('trace.txt') && read('trace.txt').toString('utf8'),
-    printed: read('printed.txt'),
-  };
-  return out;
+  try {
+    fs.writeFileSync(file('input.txt'), headlessScript(steps));
+    const result = childProcess.spawnSync(setting('DEALWISE_GAME'), letters ? [letters] : [], {
+      cwd: setting('DEALWISE_GAME_DIR'),
+      env: Object.assign({}, process.env, {
+        DEALWISE_VIDEO: 'headless',
+        DEALWISE_INPUT: file('input.txt'),
+        DEALWISE_CLOCK: clock,
+        DEALWISE_MOUSE: mouse ? '1' : '0',
+        DEALWISE_SNAPSHOT: file('screen.png'),
+        DEALWISE_STATE: file('state.txt'),
+        DEALWISE_TRACE: file('trace.txt'),
+        DEALWISE_PRINTER: file('printed.txt'),
+      }),
+      timeout: 60000,
+    });
+    const read = (name) => (fs.existsSync(file(name)) ? fs.readFileSync(file(name)) : null);
+    const text = (name) => read(name) && read(name).toString('utf8');
+    return {
+      status: result.status,
+      stderr: String(result.stderr || ''),
+      snapshot: read('screen.png'), // the PNG's bytes, or null when none was written
+      state: text('state.txt'),
+      trace: text('trace.txt'),
+      printed: read('printed.txt'),
+    };
+  } finally {
+    // What the run wrote has been read; nothing stays behind in the temporary folder.
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 }
 
 class PageSession {
@@ -186,8 +191,8 @@ function compareRgba(actual, expected, width) {
 
 // Fails with the number of differing pixels, and leaves the page's picture
 // beside the test for a look.
-function assertSamePicture(actual, snapshotFile, name) {
-  const expected = readPngRgba(snapshotFile);
+function assertSamePicture(actual, snapshot, name) {
+  const expected = readPngRgba(snapshot);
   assert.strictEqual(expected.width, SCREEN_WIDTH);
   assert.strictEqual(expected.height, SCREEN_HEIGHT);
   assert.strictEqual(actual.length, expected.rgba.length);

@@ -12,8 +12,11 @@ function paeth(a, b, c) {
   return pb <= pc ? b : c;
 }
 
-function readPngRgba(file) {
-  const data = fs.readFileSync(file);
+// png: a file's path, or its bytes.
+function readPngRgba(png) {
+  if (!png) throw new Error('no PNG: the headless run wrote no snapshot');
+  const data = Buffer.isBuffer(png) ? png : fs.readFileSync(png);
+  const file = Buffer.isBuffer(png) ? 'the snapshot' : png;
   if (data.toString('latin1', 1, 4) !== 'PNG') throw new Error(file + ': not a PNG file');
   let offset = 8, width = 0, height = 0;
   const idat = [];
