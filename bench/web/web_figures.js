@@ -1,9 +1,12 @@
 // Measures the web page in Debian's headless chromium and prints the figures
-// the README gives: what the page loads (raw and gzip-compressed), the time
-// from opening the page to the title screen, and the tab's CPU while the game
-// waits at the bet prompt. Run by hand, not a test:
+// docs/performance.md gives: what the page loads (raw and gzip-compressed),
+// the time from opening the page to the title screen, and the tab's CPU
+// while the game waits at the bet prompt; beside the same figures of a
+// reference page (a minimal program of ours, bench/web/build-minimal). Run by
+// hand, not a test:
+//   bench/web/build-minimal build/web-minimal
 //   DEALWISE_WEB_DRIVER=build/test/tests/web/driver/node_modules \
-//   node bench/web/web_figures.js build/web/site
+//   node bench/web/web_figures.js build/web/site build/web-minimal
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -75,28 +78,43 @@ async function idleCpu(browser, url) {
   return result;
 }
 
+// Each folder's figures, measured side by side in one run: the opening
+// times alternate between the folders, so that the machine's load falls on
+// all of them alike. The second folder, when given, is the reference the
+// first is compared with (bench/web/build-minimal builds ours).
 async function main() {
-  const site = process.argv[2] || 'build/web/site';
-  const sizes = loadSizes(site);
-  sizes.rows.forEach((row) => console.log('  ' + row));
-  console.log('page loads ' + sizes.raw + ' bytes, ' + sizes.gzipped + ' gzip-compressed');
+  const sites = process.argv.length > 2 ? process.argv.slice(2) : ['build/web/site'];
+  const sizes = sites.map(loadSizes);
+  sites.forEach((site, i) => {
+    console.log(site + ':');
+    sizes[i].rows.forEach((row) => console.log('  ' + row));
+    console.log('  loads ' + sizes[i].raw + ' bytes, ' + sizes[i].gzipped + ' gzip-compressed');
+  });
 
-  const server = await serveFolder(site);
+  const servers = await Promise.all(sites.map((site) => serveFolder(site)));
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium',
     args: ['--no-sandbox'] });
   try {
-    const times = [];
-    for (let i = 0; i < TITLE_RUNS; i++) times.push(await openToTitle(browser, server.url));
-    console.log('open to title: median ' + median(times).toFixed(0) + ' ms (' +
-        Math.min(...times).toFixed(0) + ' to ' + Math.max(...times).toFixed(0) + ' ms, ' +
-        TITLE_RUNS + ' runs)');
-    const idle = await idleCpu(browser, server.url);
-    console.log('at the bet prompt, mouse present, over ' + IDLE_SECONDS + ' s: main-thread ' +
-        'tasks ' + (idle.taskShare * 100).toFixed(2) + '%, renderer process CPU ' +
-        (idle.rendererShare * 100).toFixed(2) + '% of one core');
+    const times = sites.map(() => []);
+    for (let run = 0; run < TITLE_RUNS; run++) {
+      for (let i = 0; i < sites.length; i++) times[i].push(await openToTitle(browser, servers[i].url));
+    }
+    const idle = [];
+    for (const server of servers) idle.push(await idleCpu(browser, server.url));
+    sites.forEach((site, i) => {
+      console.log(site + ': open to first picture: median ' + median(times[i]).toFixed(0) +
+          ' ms (' + Math.min(...times[i]).toFixed(0) + ' to ' + Math.max(...times[i]).toFixed(0) +
+          ' ms, ' + TITLE_RUNS + ' runs); idle over ' + IDLE_SECONDS + ' s after a key: ' +
+          'main-thread tasks ' + (idle[i].taskShare * 100).toFixed(3) + '%, renderer process CPU ' +
+          (idle[i].rendererShare * 100).toFixed(2) + '% of one core');
+    });
+    if (sites.length > 1) {
+      console.log('against ' + sites[1] + ': ' + (sizes[0].gzipped / 1024).toFixed(1) +
+          ' KB gzip, open ' + (median(times[0]) / median(times[1])).toFixed(2) + 'x');
+    }
   } finally {
     await browser.close();
-    await server.close();
+    await Promise.all(servers.map((server) => server.close()));
   }
 }
 

@@ -29,6 +29,7 @@ class Desktop {
 
   // DISPLAY=:N, for the programs started on this desktop.
   std::string DisplayVariable() const { return display_.DisplayVariable(); }
+  const std::string& DisplayName() const { return display_.name(); }  // ":N"
   // The screen's size in pixels.
   platform::Size size() const { return size_; }
   // Runs an X tool (xdotool, import, xprop, ...) on this desktop; what it

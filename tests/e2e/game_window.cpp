@@ -17,10 +17,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Starting takes longest: the sanitizer build loads and shows 53 cards.
-constexpr milliseconds kWindowLimit{30000};
+constexpr milliseconds kWindowLimit{120000};
 constexpr milliseconds kShotPause{30};
 // How long a mouse move may take to show as the game's pointer.
-constexpr milliseconds kPointerLimit{1500};
+constexpr milliseconds kPointerLimit{5000};
 // The game ignores desktop motion for a moment after it moves the pointer
 // itself (it waits for the desktop to report that move back), so a move
 // that came too early is made again after this pause.
@@ -80,7 +80,7 @@ std::vector<std::string> GameEnvironment(const Desktop& desktop, const std::stri
 }  // namespace
 
 GameWindow::GameWindow(const Desktop& desktop, const std::vector<std::string>& settings)
-    : desktop_(desktop) {
+    : desktop_(desktop), capture_(desktop.DisplayName()) {
   test::LaunchSpec launch;
   launch.argv = {std::string(DEALWISE_E2E_GAME_DIR) + "/dealwise"};
   launch.cwd = DEALWISE_E2E_GAME_DIR;  // the deck cardimg.dat lies beside the program
@@ -111,21 +111,11 @@ GameWindow::GameWindow(const Desktop& desktop, const std::vector<std::string>& s
 
 GameWindow::~GameWindow() = default;  // the game, if still running, is stopped
 
-std::string GameWindow::ShotPath() {
-  // A few files in turn, so that the last screenshots stay for a failure.
-  shot_number_ = (shot_number_ + 1) % 4;
-  return dir_.File("shot-" + std::to_string(shot_number_) + ".png");
-}
-
 Frame GameWindow::Shot() {
   if (!Started()) return {};
-  const std::string path = ShotPath();
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
-  if (!desktop_.Tool({"import", "-window", window_id_, "png:" + path})) return {};
-  auto picture = test::ReadPng(path);
+  auto picture = capture_.Capture(window_id_);
   if (!picture) return {};
-  return Frame(std::move(*picture), path);
+  return Frame(std::move(*picture), "");
 }
 
 std::optional<Frame> GameWindow::WaitFor(const std::string& what, const FrameCheck& check,
@@ -156,10 +146,8 @@ void GameWindow::KeepForInspection(const Frame& frame, const std::string& what) 
   if (frame.Empty()) return;
   std::string name = TestFileStem() + "-" + what + ".png";
   std::replace(name.begin(), name.end(), ' ', '-');
-  std::error_code error;
-  std::filesystem::copy_file(frame.path(), name, std::filesystem::copy_options::overwrite_existing,
-                             error);
-  if (!error) std::cerr << "last screenshot kept as " << std::filesystem::absolute(name) << "\n";
+  if (test::WritePng(frame.picture(), name))
+    std::cerr << "last screenshot kept as " << std::filesystem::absolute(name) << "\n";
 }
 
 void GameWindow::Keys(const std::vector<std::string>& names) {

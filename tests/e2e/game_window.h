@@ -1,6 +1,6 @@
 // The game played in its real window on a virtual display: started as a
 // player would start it, driven with real key presses and mouse clicks
-// (xdotool), watched through screenshots (import).
+// (xdotool), watched through screenshots taken in the test (XGetImage).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,12 +16,14 @@
 #include "screen_frame.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/window_capture.h"
 
 namespace dealwise::e2e {
 
-// How long a step may take before the test gives up on it. Generous, since
-// the sanitizer build runs beside every other test.
-inline constexpr milliseconds kStepLimit{10000};
+// How long a step may take before the test gives up on it: only there to
+// catch a hang, since the sanitizer build runs beside every other test on a
+// machine that may be busy with anything.
+inline constexpr milliseconds kStepLimit{120000};
 
 using FrameCheck = std::function<bool(const Frame&)>;
 
@@ -69,14 +71,13 @@ class GameWindow {
   std::map<std::string, std::string> EndState() const;
 
  private:
-  std::string ShotPath();
   void KeepForInspection(const Frame& frame, const std::string& what) const;
 
   const Desktop& desktop_;
   test::TempDir dir_;
   std::unique_ptr<test::ChildProcess> game_;
   std::string window_id_;
-  int shot_number_ = 0;
+  test::WindowCapture capture_;
 };
 
 // The end of a game that should have been clean: exit status 0 and no

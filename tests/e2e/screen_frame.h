@@ -40,7 +40,8 @@ class Frame {
   Frame(test::RgbPicture picture, std::string path);
 
   Size window() const { return {picture_.width, picture_.height}; }
-  const std::string& path() const { return path_; }  // the PNG it was read from
+  const std::string& path() const { return path_; }  // the PNG it was read from, if any
+  const test::RgbPicture& picture() const { return picture_; }
   bool Empty() const { return picture_.width <= 0 || picture_.height <= 0; }
 
   // The colour of the window pixel at a window point.

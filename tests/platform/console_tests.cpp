@@ -1,12 +1,18 @@
 // The console over the headless backend: ReadKey's held-back scan code,
 // KeyPressed, the BIOS read that goes past it, and the speaker trace.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/quiet_write.h"
 #include "platform/session.h"
+#include "support/forked_check.h"
 #include "support/headless_run.h"
 
 namespace dealwise {
@@ -113,6 +119,40 @@ TEST(Console, CallsOutsideASessionAreAProgrammingError) {
   ASSERT_FALSE(platform::HasActiveSession());
   EXPECT_THROW(KeyPressed(), std::logic_error);
   EXPECT_THROW(Delay(1), std::logic_error);
+}
+
+// A pipe opened blocking, as a shell makes it, with room for a little: the
+// write takes what fits, then gives up at its deadline instead of waiting
+// for the reader. It runs in a child with an alarm, so a write that waits
+// for ever ends the child instead of the test program.
+TEST(WriteQuietly, GivesUpOnABlockingPipeThatIsNotRead) {
+  const int seen = test::RunInChild([] {
+    int ends[2];
+    if (::pipe(ends) != 0) return 100;
+    // Full, then a few pages read back out.
+    ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+    const std::string page(4096, 'f');
+    while (::write(ends[1], page.data(), page.size()) > 0) {
+    }
+    std::string drained(3 * 4096, '\0');
+    if (::read(ends[0], drained.data(), drained.size()) != 3 * 4096) return 101;
+    ::fcntl(ends[1], F_SETFL, 0);
+    ::alarm(60);
+    const std::string data(10 * 4096, 'x');
+    const bool written = platform::WriteQuietly(
+        ends[1], data, std::chrono::steady_clock::now() + std::chrono::milliseconds(200));
+    int wrong = written ? 1 : 0;
+    // What went in is a whole part of the data: the rest of the old filling,
+    // then only x's.
+    ::fcntl(ends[0], F_SETFL, O_NONBLOCK);
+    std::string in(70000, '\0');
+    const ssize_t n = ::read(ends[0], in.data(), in.size());
+    in.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    const size_t xs = in.size() - std::min(in.size(), in.find('x'));
+    if (xs == 0 || xs > 3 * 4096) wrong |= 2;
+    return wrong;
+  });
+  EXPECT_EQ(seen, 0) << "1: reported as written, 2: not the part that fits; -1: it waited";
 }
 
 }  // namespace

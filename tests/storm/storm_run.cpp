@@ -34,7 +34,8 @@ StormRun RunStorm(const std::string& script, const StormSetup& setup) {
   WriteFileBytes(dir.File("script.txt"), script);
 
   StormRun run;
-  const Finished end = RunToEnd(StormLaunch(dir, setup), setup.limit);
+  ChildProcess game(StormLaunch(dir, setup));
+  const Finished end = game.WaitOrKillWhenStuck(setup.cpu_limit, setup.blocked_limit);
   run.hung = end.timed_out;
   run.exited = end.exited;
   run.status = end.code;

@@ -26,6 +26,8 @@ using std::chrono::milliseconds;
 
 // How often a wait looks whether the program has ended.
 constexpr auto kReapPoll = milliseconds(5);
+// How often a wait for a program to end or get stuck looks at it.
+constexpr auto kStuckPoll = milliseconds(50);
 // How long a program has to end after SIGTERM before it is killed.
 constexpr auto kTermGrace = milliseconds(3000);
 
@@ -147,21 +149,71 @@ int ChildProcess::Stop() {
   return *status_;
 }
 
-std::optional<double> ChildProcess::CpuSeconds() const {
-  if (status_) return std::nullopt;
-  std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+namespace {
+
+// What /proc/PID/stat says of a process: its state letter and the processor
+// time it has used.
+struct ProcessStat {
+  char state = '?';
+  double cpu_seconds = 0;
+};
+
+std::optional<ProcessStat> ReadProcessStat(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // The fields after the program name, which is in parentheses and may hold
-  // anything; utime and stime are the 14th and 15th fields of the line.
+  // anything: the state is the 3rd field, utime and stime the 14th and 15th.
   const size_t close = line.rfind(')');
   if (close == std::string::npos) return std::nullopt;
   std::istringstream fields(line.substr(close + 2));
+  ProcessStat stat;
   std::string field;
-  for (int i = 3; i <= 13; ++i) fields >> field;
+  fields >> stat.state;
+  for (int i = 4; i <= 13; ++i) fields >> field;
   long long user_ticks = 0;
   long long system_ticks = 0;
   if (!(fields >> user_ticks >> system_ticks)) return std::nullopt;
-  return static_cast<double>(user_ticks + system_ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  stat.cpu_seconds =
+      static_cast<double>(user_ticks + system_ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return stat;
+}
+
+}  // namespace
+
+std::optional<double> ChildProcess::CpuSeconds() const {
+  if (status_) return std::nullopt;
+  const std::optional<ProcessStat> stat = ReadProcessStat(pid_);
+  if (!stat) return std::nullopt;
+  return stat->cpu_seconds;
+}
+
+Finished ChildProcess::WaitOrKillWhenStuck(std::chrono::duration<double> cpu_limit,
+                                           milliseconds blocked_limit) {
+  using Clock = std::chrono::steady_clock;
+  Finished end;
+  double cpu_seen = 0;
+  Clock::time_point cpu_moved = Clock::now();
+  while (!Reap(WNOHANG)) {
+    std::this_thread::sleep_for(kStuckPoll);
+    const std::optional<ProcessStat> stat = ReadProcessStat(pid_);
+    if (!stat) continue;  // ended meanwhile: reaped next time round
+    const Clock::time_point now = Clock::now();
+    // A program waiting its turn for a processor is not blocked, however
+    // long the wait on a busy machine.
+    if (stat->cpu_seconds != cpu_seen || stat->state == 'R') {
+      cpu_seen = stat->cpu_seconds;
+      cpu_moved = now;
+    }
+    if (stat->cpu_seconds >= cpu_limit.count() || now - cpu_moved >= blocked_limit) {
+      end.timed_out = true;
+      kill(pid_, SIGKILL);
+      Reap(0);
+      break;
+    }
+  }
+  end.exited = WIFEXITED(raw_status_);
+  end.code = end.exited ? WEXITSTATUS(raw_status_) : WTERMSIG(raw_status_);
+  return end;
 }
 
 std::optional<double> ChildProcess::ThreadCpuSeconds() const {

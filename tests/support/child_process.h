@@ -28,7 +28,7 @@ struct LaunchSpec {
 
 // How a program that was waited for came to its end.
 struct Finished {
-  bool timed_out = false;  // still running at the deadline, so it was killed
+  bool timed_out = false;  // still running at the deadline (or stuck), so it was killed
   bool exited = false;     // ended by exit rather than by a signal
   int code = -1;           // the exit status, or the number of the signal that ended it
 };
@@ -50,6 +50,14 @@ class ChildProcess {
 
   // Waits until the deadline and kills the program there.
   Finished WaitOrKill(std::chrono::milliseconds timeout);
+
+  // Waits however long the program works, and kills it once it is stuck:
+  // when it has used cpu_limit of processor time (a loop that never ends),
+  // or has used none for blocked_limit while not waiting for a processor
+  // (a wait for something that never comes). Neither depends on how busy
+  // the machine is.
+  Finished WaitOrKillWhenStuck(std::chrono::duration<double> cpu_limit,
+                               std::chrono::milliseconds blocked_limit);
 
   // Asks the program to end, and kills it if it does not; returns its status.
   int Stop();

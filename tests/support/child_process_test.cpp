@@ -31,6 +31,34 @@ TEST(ChildProcess, AProgramPastItsDeadlineIsKilledThere) {
   EXPECT_LT(took, std::chrono::seconds(10));
 }
 
+// Stuck is told by the program's own processor time, never by the clock: a
+// loop is killed once it has used its processor time, a wait for nothing once
+// it has used none for a while, and a program that works and ends is left to.
+TEST(ChildProcess, AStuckProgramIsKilledAndAWorkingOneLeftToEnd) {
+  using std::chrono::seconds;
+  ChildProcess looping(Shell("while :; do :; done"));
+  const Finished loop = looping.WaitOrKillWhenStuck(seconds(1), milliseconds(600000));
+  EXPECT_TRUE(loop.timed_out);
+  EXPECT_EQ(loop.code, 9);
+  // Killed once it had used its second, not before.
+  const rusage& used = looping.Usage();
+  const long used_ms = (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000 +
+                       (used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1000;
+  EXPECT_GE(used_ms, 900);
+
+  ChildProcess blocked(Shell("exec sleep 600"));
+  const Finished block = blocked.WaitOrKillWhenStuck(seconds(600), milliseconds(500));
+  EXPECT_TRUE(block.timed_out);
+  EXPECT_EQ(block.code, 9);
+
+  // Counting is work, however slowly a busy machine lets it go.
+  ChildProcess working(Shell("i=0; while [ $i -lt 200000 ]; do i=$((i + 1)); done; exit 5"));
+  const Finished worked = working.WaitOrKillWhenStuck(seconds(600), milliseconds(600000));
+  EXPECT_FALSE(worked.timed_out);
+  EXPECT_TRUE(worked.exited);
+  EXPECT_EQ(worked.code, 5);
+}
+
 TEST(ChildProcess, ExitStatusesAndSignalsAreToldApart) {
   const Finished exited = RunToEnd(Shell("exit 7"), milliseconds(30000));
   EXPECT_FALSE(exited.timed_out);

@@ -4,8 +4,9 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <thread>
+
+#include "support/x_connection.h"
 
 namespace dealwise::test {
 
@@ -21,10 +22,6 @@ constexpr int kCapBottom = 52;
 constexpr int kLetterPixels = 20;
 constexpr auto kPoll = std::chrono::microseconds(500);
 constexpr char kWindowTitle[] = "Dealwise";
-
-// The window may close between two looks; a failed request then only
-// means "not yet" or "no more", never the end of the watching program.
-int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
 bool IsYellow(unsigned long pixel) {
   const unsigned r = (pixel >> 16) & 0xFF;
@@ -63,29 +60,22 @@ Window FindShown(Display* d, const std::string& title, Window parent = 0, int de
 }  // namespace
 
 struct TitleWatch::Impl {
-  Display* display = nullptr;
+  explicit Impl(const std::string& display) : x(display) {}
+  XConnection x;
   Window window = 0;
-  XErrorHandler previous_handler = nullptr;
 };
 
-TitleWatch::TitleWatch(const std::string& display) : impl_(std::make_unique<Impl>()) {
-  impl_->display = XOpenDisplay(display.c_str());
-  if (!impl_->display) throw std::runtime_error("cannot connect to the X display " + display);
-  impl_->previous_handler = XSetErrorHandler(&IgnoreErrors);
-}
+TitleWatch::TitleWatch(const std::string& display) : impl_(std::make_unique<Impl>(display)) {}
 
-TitleWatch::~TitleWatch() {
-  XCloseDisplay(impl_->display);
-  XSetErrorHandler(impl_->previous_handler);
-}
+TitleWatch::~TitleWatch() = default;
 
 bool TitleWatch::WindowShown(const std::string& title) {
-  if (impl_->window == 0) impl_->window = FindShown(impl_->display, title);
+  if (impl_->window == 0) impl_->window = FindShown(impl_->x.get(), title);
   return impl_->window != 0;
 }
 
 bool TitleWatch::TitleShown() {
-  Display* d = impl_->display;
+  Display* d = impl_->x.get();
   XWindowAttributes attributes{};
   if (impl_->window == 0 || !XGetWindowAttributes(d, impl_->window, &attributes) ||
       attributes.map_state != IsViewable) {

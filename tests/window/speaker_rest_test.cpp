@@ -22,13 +22,13 @@ TEST(SpeakerRest, RestsOnlyOnceATonesSilenceHasLastedAndWakesForTheNext) {
   EXPECT_TRUE(speaker->Resting()) << "nothing has sounded yet";
   EXPECT_EQ(speaker->RestDue(Clock::now()), std::nullopt);
 
-  speaker->Sound(440);
+  speaker->Sound(440, Clock::now());
   EXPECT_FALSE(speaker->Resting()) << "a tone wakes the device";
   std::this_thread::sleep_for(milliseconds(20));
   speaker->RestIfQuiet(Clock::now() + std::chrono::seconds(5));
   EXPECT_FALSE(speaker->Resting()) << "never while a tone sounds";
 
-  speaker->NoSound();
+  speaker->NoSound(Clock::now());
   const Clock::time_point silent = Clock::now();
   speaker->RestIfQuiet(silent + Speaker::kRestAfter / 2);
   EXPECT_FALSE(speaker->Resting()) << "a pause within a cue keeps the device running";
@@ -43,9 +43,9 @@ TEST(SpeakerRest, RestsOnlyOnceATonesSilenceHasLastedAndWakesForTheNext) {
   }
   EXPECT_TRUE(speaker->Resting());
 
-  speaker->Sound(500);
+  speaker->Sound(500, Clock::now());
   EXPECT_FALSE(speaker->Resting());
-  speaker->NoSound();
+  speaker->NoSound(Clock::now());
 }
 
 }  // namespace

@@ -29,8 +29,7 @@ namespace dealwise::platform {
 
 namespace {
 
-// How long a key poll waits for an event when nothing is queued; any event
-// ends it at once, so this only sets how often an idle polling loop wakes.
+// How long a key poll waits for an event while no page is open to send one.
 constexpr int32_t kPollWaitMs = 250;
 // How late a delay may start and still be counted from the one before it.
 constexpr double kCatchUpMs = 10;
@@ -90,10 +89,13 @@ class WebBackend final : public Backend {
     mouse_ = MouseTracker();
   }
 
+  // The game polls for keys only in its mouse loop, whose state changes
+  // with the page's events alone, so a poll waits for the next event of any
+  // kind: an idle page is never woken.
   bool KeyWaiting() override {
     Pump();
     if (!keys_.Empty()) return true;
-    if (dw_wait_event(kPollWaitMs) != 0) Pump();
+    if (dw_wait_event(view_open_ ? -1 : kPollWaitMs) != 0) Pump();
     return !keys_.Empty();
   }
 

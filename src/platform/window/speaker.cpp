@@ -13,10 +13,8 @@ namespace dealwise::platform {
 
 namespace {
 
-int64_t SteadyNowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+int64_t NanosecondsOf(std::chrono::steady_clock::time_point at) {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
 }
 
 // Drivers whose audio thread is the library's own loop, which takes the
@@ -63,8 +61,8 @@ std::unique_ptr<Speaker> Speaker::Open() {
   return speaker;
 }
 
-void Speaker::Sound(uint16_t freq_hz) {
-  Change(freq_hz);
+void Speaker::Sound(uint16_t freq_hz, Clock::time_point at) {
+  Change(freq_hz, at);
   if (freq_hz != 0) {
     sounding_ = true;
     // After the change is queued, so that the first buffer already has it.
@@ -72,10 +70,10 @@ void Speaker::Sound(uint16_t freq_hz) {
   }
 }
 
-void Speaker::NoSound() { Change(0); }
+void Speaker::NoSound(Clock::time_point at) { Change(0, at); }
 
-void Speaker::Change(uint16_t freq_hz) {
-  changes_.Push({SteadyNowNs(), freq_hz});
+void Speaker::Change(uint16_t freq_hz, Clock::time_point at) {
+  changes_.Push({NanosecondsOf(at), freq_hz});
   if (freq_hz == 0 && sounding_) {
     sounding_ = false;
     silent_since_ = Clock::now();
@@ -124,18 +122,19 @@ void Speaker::Callback(void* self, Uint8* stream, int len) {
 }
 
 void Speaker::Fill(Uint8* stream, int samples) {
-  const int64_t now_ns = SteadyNowNs();
+  const int64_t now_ns = NanosecondsOf(Clock::now());
+  changes_.Drain([&](const ToneChange& change) { placement_.Add(change, now_ns, samples); });
   int done = 0;
-  changes_.Drain([&](const ToneChange& change) {
-    const int at = SampleOffset(change.time_ns, now_ns, samples, kSpeakerSampleRateHz);
+  placement_.Fill(samples, [&](int at, uint32_t freq_hz) {
     if (at > done) {
       RenderLittleEndian(stream + 2 * done, at - done);
       done = at;
     }
-    wave_.SetFrequency(change.freq_hz);
+    wave_.SetFrequency(freq_hz);
   });
   RenderLittleEndian(stream + 2 * done, samples - done);
-  quiet_through_.store(wave_.Silent() ? changes_.LastApplied() : 0, std::memory_order_release);
+  const bool faded = wave_.Silent() && !placement_.Waiting();
+  quiet_through_.store(faded ? changes_.LastApplied() : 0, std::memory_order_release);
 }
 
 void Speaker::RenderLittleEndian(Uint8* out, int samples) {

@@ -41,8 +41,10 @@ class Speaker {
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
 
-  void Sound(uint16_t freq_hz);
-  void NoSound();
+  // Each change at the moment it belongs to (the deadline of the delay it
+  // follows, or now), which is where it lands in the stream.
+  void Sound(uint16_t freq_hz, Clock::time_point at);
+  void NoSound(Clock::time_point at);
 
   // Called from the game's waits: lets the device rest once it has been
   // silent for kRestAfter and the last tone has faded out.
@@ -51,18 +53,21 @@ class Speaker {
   // or the device rests.
   std::optional<Clock::time_point> RestDue(Clock::time_point now) const;
   bool Resting() const { return resting_; }
+  // The last change asked for a tone.
+  bool Sounding() const { return sounding_; }
 
  private:
   Speaker();
   static void Callback(void* self, Uint8* stream, int len);
   void Fill(Uint8* stream, int samples);
   void RenderLittleEndian(Uint8* out, int samples);
-  void Change(uint16_t freq_hz);
+  void Change(uint16_t freq_hz, Clock::time_point at);
   void Rest();
   void Wake();
 
   SdlSubsystem audio_{SDL_INIT_AUDIO};
   ToneChangeQueue changes_;
+  TonePlacement placement_{kSpeakerSampleRateHz};  // callback side
   SquareWave wave_{kSpeakerSampleRateHz};
   // The newest change the callback had applied when its last buffer ended
   // in silence (0 when it ended sounding).

@@ -28,4 +28,38 @@ int SampleOffset(int64_t change_ns, int64_t callback_ns, int samples, int sample
   return static_cast<int>(std::max<int64_t>(0, samples - samples_back));
 }
 
+void TonePlacement::Add(const ToneChange& change, int64_t callback_ns, int samples) {
+  constexpr int64_t kNsPerSecond = 1'000'000'000;
+  int64_t at = stream_at_;
+  const int64_t after_ns = anchor_ ? change.time_ns - anchor_->time_ns : -1;
+  if (change.time_ns == 0) {
+    anchor_.reset();  // a change without a time (the queue was full): at once
+  } else if ((last_freq_hz_ == 0 && count_ == 0) || after_ns < 0 || after_ns > kNsPerSecond) {
+    // After silence (or a second on, when the clocks may have drifted apart)
+    // the callback's clock says where.
+    at = stream_at_ + SampleOffset(change.time_ns, callback_ns, samples, rate_) +
+         kLeadNs * rate_ / kNsPerSecond;
+    anchor_ = Anchor{change.time_ns, at};
+  } else {
+    at = anchor_->at + (after_ns * rate_ + kNsPerSecond / 2) / kNsPerSecond;  // nearest sample
+    // The stream is past it: the game was held up longer than the lead. The
+    // rest of the cue moves on by as much, so that only this step is long.
+    if (at < stream_at_) {
+      const int64_t shift = stream_at_ + kLeadNs * rate_ / kNsPerSecond - at;
+      anchor_->at += shift;
+      at += shift;
+    }
+  }
+  // Never before the coming buffer, nor before a change already waiting.
+  at = std::max(at, stream_at_);
+  if (count_ > 0) at = std::max(at, waiting_[count_ - 1].at);
+  last_freq_hz_ = change.freq_hz;
+  if (count_ == waiting_.size()) {
+    // Cannot happen while the queue is no larger; were it so, the newest pitch wins.
+    waiting_[count_ - 1].freq_hz = change.freq_hz;
+    return;
+  }
+  waiting_[count_++] = {at, change.freq_hz};
+}
+
 }  // namespace dealwise::platform

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace dealwise::platform {
 
@@ -73,5 +75,56 @@ class ToneChangeQueue {
 // before the callback, so a change lands as far into it as it came after
 // that stretch began (0 when older, `samples` when newer than the callback).
 int SampleOffset(int64_t change_ns, int64_t callback_ns, int samples, int sample_rate_hz);
+
+// Where the changes go on the stream's own clock, its count of samples, so
+// that a cue keeps its shape however late the callback runs: the first change
+// after silence lands kLead after where the callback's clock puts it
+// (SampleOffset), and every later one as many samples after it as its time
+// is after that one's. The lead gives a game woken late on a busy machine
+// time to hand over its next change before the stream gets there; a game
+// held up longer makes one step long and moves the rest of the cue on. A
+// change that falls in a later buffer waits for that buffer.
+// Callback side only.
+class TonePlacement {
+ public:
+  static constexpr int64_t kLeadNs = 50'000'000;
+
+  explicit TonePlacement(int sample_rate_hz) : rate_(sample_rate_hz) {}
+
+  // A change handed over for the coming buffer of `samples`, whose callback
+  // runs at callback_ns.
+  void Add(const ToneChange& change, int64_t callback_ns, int samples);
+  // Calls apply(offset, freq_hz) for each change that falls in the coming
+  // buffer, in order, then moves on to the next buffer.
+  template <typename Apply>
+  void Fill(int samples, Apply&& apply) {
+    size_t taken = 0;
+    for (; taken < count_ && waiting_[taken].at < stream_at_ + samples; ++taken) {
+      apply(static_cast<int>(waiting_[taken].at - stream_at_), waiting_[taken].freq_hz);
+    }
+    for (size_t i = taken; i < count_; ++i) waiting_[i - taken] = waiting_[i];
+    count_ -= taken;
+    stream_at_ += samples;
+  }
+  bool Waiting() const { return count_ > 0; }
+
+ private:
+  struct Placed {
+    int64_t at = 0;  // on the stream, in samples
+    uint32_t freq_hz = 0;
+  };
+  struct Anchor {
+    int64_t time_ns = 0;
+    int64_t at = 0;
+  };
+
+  int rate_;
+  int64_t stream_at_ = 0;  // where the coming buffer starts
+  std::optional<Anchor> anchor_;
+  uint32_t last_freq_hz_ = 0;  // of the newest change added
+  // As many as the queue holds: the game cannot get further ahead than that.
+  std::array<Placed, ToneChangeQueue::kCapacity> waiting_{};
+  size_t count_ = 0;
+};
 
 }  // namespace dealwise::platform

@@ -41,6 +41,12 @@ constexpr auto kNoWindowPoll = milliseconds(30);
 // The last stretch of a delay is slept on the steady clock alone, which is
 // finer than the event wait's millisecond timeout.
 constexpr auto kFineWait = milliseconds(2);
+// How soon after a delay's deadline a sound or another delay still follows
+// it: while a tone sounds the game is stepping a cue and does nothing else
+// between its delays, so a later wake-up on a busy machine is still a step
+// of the cue.
+constexpr auto kCatchUp = milliseconds(10);
+constexpr auto kCueCatchUp = milliseconds(50);
 // Events fetched this recently count as current.
 constexpr auto kFreshFetch = milliseconds(1);
 
@@ -167,14 +173,18 @@ class WindowBackend final : public Backend {
     }
   }
 
+  // A tone change belongs to the moment Paced gives, and the delay that
+  // follows counts from it.
   void Sound(uint16_t freq_hz) override {
     Busy();
-    if (speaker_) speaker_->Sound(freq_hz);
+    last_deadline_ = Paced(Clock::now());
+    if (speaker_) speaker_->Sound(freq_hz, last_deadline_);
   }
 
   void NoSound() override {
     Busy();
-    if (speaker_) speaker_->NoSound();
+    last_deadline_ = Paced(Clock::now());
+    if (speaker_) speaker_->NoSound(last_deadline_);
   }
 
   // The screen is shown within a delay only where showing it fits before
@@ -182,7 +192,10 @@ class WindowBackend final : public Backend {
   void Delay(uint16_t delay_ms) override {
     Busy();
     const Clock::time_point start = Clock::now();
-    const Clock::time_point deadline = start + milliseconds(delay_ms);
+    // A game woken late has less of this delay left to wait; the deadline
+    // stays where it belongs, for what follows.
+    last_deadline_ = Paced(start) + milliseconds(delay_ms);
+    const Clock::time_point deadline = std::max(start, last_deadline_);
     Fetch();
     // A delay a frame long or more shows a changed screen at its start: the
     // game has drawn what stands for the whole delay.
@@ -216,6 +229,15 @@ class WindowBackend final : public Backend {
  private:
   // The game did something a poll must not sleep through.
   void Busy() { busy_ = true; }
+
+  // What follows a delay closely belongs to that delay's deadline: a run of
+  // short delays (a tone sweep) then keeps its pace however late a busy
+  // machine wakes the game, and each tone change of it lands in the sound
+  // exactly where it belongs.
+  Clock::time_point Paced(Clock::time_point now) const {
+    const auto catch_up = speaker_ && speaker_->Sounding() ? kCueCatchUp : kCatchUp;
+    return now - last_deadline_ < catch_up ? last_deadline_ : now;
+  }
 
   bool Changed() const { return view_ && (dirty_ || Screen().generation != shown_generation_); }
 
@@ -381,6 +403,7 @@ class WindowBackend final : public Backend {
   const Clock::time_point start_;
   bool used_library_ = false;
   Clock::time_point last_fetch_{};
+  Clock::time_point last_deadline_{};  // of the newest delay or tone change
   FramePacing pacing_;
   bool busy_ = true;
   MouseSample last_mouse_{};
