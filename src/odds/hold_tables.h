@@ -42,9 +42,9 @@ inline constexpr std::array<int64_t, 6> kHoldScale = {
     kCommonDraws / kDrawsOfHold[0], kCommonDraws / kDrawsOfHold[1], kCommonDraws / kDrawsOfHold[2],
     kCommonDraws / kDrawsOfHold[3], kCommonDraws / kDrawsOfHold[4], kCommonDraws / kDrawsOfHold[5]};
 
+// The counting tables of one pay table, weighed with its payouts.
 struct HoldTables {
   PayTable table;
-  SupersetCounts counts;
   SupersetTable payout;          // sum of the payouts (multiples)
   SupersetTable payout_squared;  // sum of their squares, for the spread
 };
@@ -52,7 +52,8 @@ struct HoldTables {
 HoldTables BuildHoldTables(const PayTable& table);
 
 // Puts the payouts of another table with the same pair rule into tables built for
-// that rule; the class counts stay, so this is much cheaper than building anew.
+// that rule, in place: the final hands are the rank patterns built once for the
+// program, so this costs no more than weighing stored class counts would.
 void ReweighHoldTables(HoldTables& tables, const std::array<int, 9>& multiples);
 
 }  // namespace dealwise
