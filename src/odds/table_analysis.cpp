@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <vector>
 
 #include "odds/hold_choice.h"
@@ -241,18 +242,23 @@ void AddPattern(const HoldTables& tables, const PatternShapes& all, std::size_t 
 TableAnalysis AnalyzeTable(const HoldTables& tables, int threads) {
   const PatternShapes& all = ThePatternShapes();
   if (threads <= 0) threads = DefaultThreads();
-  std::vector<PartialSums> partial(static_cast<std::size_t>(threads));
+  // Each thread makes its own sums when it takes its first run, so that their
+  // memory is cleared (and mapped) on the threads, side by side.
+  std::vector<std::unique_ptr<PartialSums>> partial(static_cast<std::size_t>(threads));
   ForEachRunInParallel(all.Count(), 64, threads,
                        [&](std::size_t begin, std::size_t end, int thread) {
-                         PartialSums& sums = partial[static_cast<std::size_t>(thread)];
-                         for (std::size_t p = begin; p < end; ++p) AddPattern(tables, all, p, sums);
+                         auto& sums = partial[static_cast<std::size_t>(thread)];
+                         if (!sums) sums = std::make_unique<PartialSums>();
+                         for (std::size_t p = begin; p < end; ++p)
+                           AddPattern(tables, all, p, *sums);
                        });
+  std::erase(partial, nullptr);  // threads that found no run left
   for (std::size_t t = 1; t < partial.size(); ++t) {
-    partial[0].payout_sum += partial[t].payout_sum;
-    partial[0].use.AddAll(partial[t].use);
+    partial[0]->payout_sum += partial[t]->payout_sum;
+    partial[0]->use.AddAll(partial[t]->use);
   }
-  const Int128 payout_sum = partial[0].payout_sum;
-  const EntryUse& use = partial[0].use;
+  const Int128 payout_sum = partial[0]->payout_sum;
+  const EntryUse& use = partial[0]->use;
 
   const Int128 whole = static_cast<Int128>(kDeals) * kCommonDraws;
   TableAnalysis analysis;
