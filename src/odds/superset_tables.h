@@ -36,6 +36,10 @@ struct SupersetCounts {
 
 SupersetCounts CountSupersets(PairRule rule);
 
+// Replaces the table's entries by the sum over classes of weight[k - 1] * (count of class k).
+void WeighClasses(const SupersetCounts& counts, const std::array<int64_t, kClassCount>& weight,
+                  SupersetTable& table);
+
 // totals[m] = the table's total over the hands containing subset m of the deal.
 void SupersetTotals(const SupersetTable& table, const SubsetKeys& keys,
                     std::array<int64_t, 32>& totals);

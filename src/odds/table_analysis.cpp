@@ -283,7 +283,9 @@ std::vector<TableAnalysis> AnalyzeTables(const std::vector<PayTable>& tables, in
   // Fewer tables than threads: the rest share out each table's patterns.
   const int workers = static_cast<int>(std::min<std::size_t>(tables.size(), threads));
   const int per_table = std::max(1, threads / workers);
-  std::vector<HoldTables> own(static_cast<std::size_t>(workers), BuildHoldTables(tables.front()));
+  HoldTables first = BuildHoldTables(tables.front());
+  if (tables.size() > 1) KeepClassCounts(first);  // shared by the copies
+  std::vector<HoldTables> own(static_cast<std::size_t>(workers), first);
   ForEachRunInParallel(tables.size(), 1, workers, [&](std::size_t begin, std::size_t, int worker) {
     HoldTables& hold_tables = own[static_cast<std::size_t>(worker)];
     const PayTable& table = tables[begin];
