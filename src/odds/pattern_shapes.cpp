@@ -1,6 +1,7 @@
 #include "odds/pattern_shapes.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 
 #include "odds/deal_classes.h"
@@ -57,12 +58,16 @@ void AddClassesOfShape(int shape_bits, RankShape& shape) {
     ranks[i] = ranks[i - 1] + ((shape_bits >> (i - 1)) & 1 ? 0 : 1);
   std::vector<uint64_t> seen;  // the masks of each class found, as one number
   for (unsigned suits = 0; suits < 1024; ++suits) {
+    // Renaming the suits gives the same class: each card takes a suit already
+    // taken or the next one.
     std::array<unsigned, 4> masks{};
     bool distinct = true;
+    unsigned next_suit = 0;
     for (std::size_t i = 0; i < 5; ++i) {
-      unsigned& mask = masks[(suits >> (2 * i)) & 3];
-      distinct = distinct && (mask & RankBit(ranks[i])) == 0;
-      mask |= RankBit(ranks[i]);
+      const unsigned suit = (suits >> (2 * i)) & 3;
+      distinct = distinct && suit <= next_suit && (masks[suit] & RankBit(ranks[i])) == 0;
+      if (suit == next_suit) ++next_suit;
+      masks[suit] |= RankBit(ranks[i]);
     }
     if (!distinct) continue;
     std::sort(masks.begin(), masks.end(), std::greater<>());
@@ -104,6 +109,35 @@ void AddHeldRanksOfShape(int shape_bits, RankShape& shape) {
   }
 }
 
+// The class of five cards of the pattern, not all of one suit: most shapes
+// decide it alone; without a pair it is a straight or nothing, with one pair
+// the pair's rank decides.
+uint8_t UnsuitedClassOf(const RankPattern& pattern, int shape, PairRule rule) {
+  if (shape == 0)
+    return StraightOf(pattern.rank_mask[31]) == StraightKind::None ? kNoWin : kStraight;
+  if ((shape & (shape - 1)) == 0) {
+    const int rank =
+        pattern.ranks[static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(shape)))];
+    return PairQualifies(rank, rule) ? kQualifyingPair : kNoWin;
+  }
+  // Two pair, three or four of a kind, a full house: the rule does not matter.
+  static const std::array<uint8_t, kShapes> kOfShape = [] {
+    std::array<uint8_t, kShapes> of_shape{};
+    for (int bits = 0; bits + 1 < kShapes; ++bits) {
+      RankCounts counts{};
+      int rank = 1;
+      for (int i = 0; i < 5; ++i) {
+        if (i > 0 && ((bits >> (i - 1)) & 1) == 0) ++rank;
+        ++counts[static_cast<std::size_t>(rank - 1)];
+      }
+      of_shape[static_cast<std::size_t>(bits)] =
+          static_cast<uint8_t>(UnsuitedClass(counts, PairRule::Jacks));
+    }
+    return of_shape;
+  }();
+  return kOfShape[static_cast<std::size_t>(shape)];
+}
+
 }  // namespace
 
 PatternShapes BuildPatternShapes() {
@@ -136,12 +170,10 @@ PatternShapes BuildPatternShapes() {
             if (r[0] == r[4]) continue;  // five of a rank
             add(4);
             all.patterns.push_back(pattern);
-            all.shape.push_back(static_cast<uint8_t>(ShapeOf(r)));
-            RankCounts counts{};
-            for (const uint8_t rank : r) ++counts[rank - 1u];
-            all.unsuited_class.push_back(
-                {static_cast<uint8_t>(UnsuitedClass(counts, PairRule::Jacks)),
-                 static_cast<uint8_t>(UnsuitedClass(counts, PairRule::Tens))});
+            const int shape = ShapeOf(r);
+            all.shape.push_back(static_cast<uint8_t>(shape));
+            all.unsuited_class.push_back({UnsuitedClassOf(pattern, shape, PairRule::Jacks),
+                                          UnsuitedClassOf(pattern, shape, PairRule::Tens)});
           }
         }
       }

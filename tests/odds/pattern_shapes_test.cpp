@@ -90,17 +90,26 @@ TEST(PatternShapes, GroupsListTheirSubsets) {
   }
 }
 
-// The keys of a pattern's subsets are those of its cards taken one by one.
-TEST(PatternShapes, KeysOfEveryPatternAreThoseOfItsCards) {
-  for (const RankPattern& pattern : ThePatternShapes().patterns) {
+// The keys of a pattern's subsets are those of its cards taken one by one, and
+// its class is that of its rank counts.
+TEST(PatternShapes, KeysAndClassOfEveryPatternAreThoseOfItsCards) {
+  const PatternShapes& all = ThePatternShapes();
+  for (std::size_t p = 0; p < all.Count(); ++p) {
+    const RankPattern& pattern = all.patterns[p];
     FiveCards cards;
-    for (std::size_t i = 0; i < 5; ++i) cards[i] = Card{pattern.ranks[i], static_cast<int>(i % 4)};
+    RankCounts counts{};
+    for (std::size_t i = 0; i < 5; ++i) {
+      cards[i] = Card{pattern.ranks[i], static_cast<int>(i % 4)};
+      ++counts[pattern.ranks[i] - 1u];
+    }
     const SubsetKeys keys = KeysOfSubsets(cards);
     ASSERT_EQ(pattern.multiset, keys.multiset);
     ASSERT_EQ(pattern.rank_mask, keys.ranks);
     const RankPattern alone = PatternOfRanks(pattern.ranks);
     ASSERT_EQ(alone.multiset, keys.multiset);
     ASSERT_EQ(alone.rank_mask, keys.ranks);
+    for (const PairRule rule : {PairRule::Jacks, PairRule::Tens})
+      ASSERT_EQ(all.UnsuitedClassOf(p, rule), UnsuitedClass(counts, rule)) << "pattern " << p;
   }
 }
 
