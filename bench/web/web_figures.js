@@ -17,7 +17,7 @@ const zlib = require('zlib');
 const { serveFolder } = require('../../tests/web/static_server');
 
 const { chromium } = require(path.join(process.env.DEALWISE_WEB_DRIVER || '', 'playwright-core'));
-const TITLE_RUNS = 7;
+const TITLE_RUNS = 15;
 const IDLE_SECONDS = 10;
 // How long a first visit may take to fetch all it keeps.
 const VISIT_SECONDS = 5;
