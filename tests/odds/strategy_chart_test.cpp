@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <random>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "odds/chart_deals.h"
@@ -132,31 +135,45 @@ INSTANTIATE_TEST_SUITE_P(
 // whether another dealt card of that suit is thrown away; the name's id as
 // HoldPatterns numbers it (kNoPattern for none).
 int KindByCards(const HoldPatterns& patterns, const FiveCards& by_rank, unsigned m, PairRule rule) {
-  std::vector<int> ranks;
-  std::vector<int> suits;
+  std::array<int, 5> ranks{}, suits{};
+  std::size_t held = 0;
   for (std::size_t i = 0; i < 5; ++i) {
     if (m & (1u << i)) {
-      ranks.push_back(by_rank[i].rank);
-      suits.push_back(by_rank[i].suit);
+      ranks[held] = by_rank[i].rank;
+      suits[held++] = by_rank[i].suit;
     }
   }
-  const bool one_suit = !suits.empty() && std::count(suits.begin(), suits.end(), suits[0]) ==
-                                              static_cast<std::ptrdiff_t>(suits.size());
+  const bool one_suit =
+      held > 0 && std::count(suits.begin(), suits.begin() + static_cast<std::ptrdiff_t>(held),
+                             suits[0]) == static_cast<std::ptrdiff_t>(held);
   bool penalty = false;
   for (std::size_t i = 0; i < 5; ++i) {
     if (!(m & (1u << i)) && one_suit && by_rank[i].suit == suits[0]) penalty = true;
   }
+  // Named once for each ranks, suit and penalty, then looked up by the ranks' index.
+  static std::array<std::vector<int>, 2> named;
+  std::vector<int>& of_rule = named[rule == PairRule::Tens ? 1 : 0];
+  if (of_rule.empty()) of_rule.assign(4 * kRankMultisets, -2);
+  int& memo =
+      of_rule[static_cast<std::size_t>(RankMultisetIndex(std::span(ranks.data(), held))) * 4 +
+              (one_suit ? 2u : 0u) + (penalty ? 1u : 0u)];
+  if (memo != -2) return memo;
+  const std::vector<int> ascending(ranks.begin(),
+                                   ranks.begin() + static_cast<std::ptrdiff_t>(held));
   HoldPattern pattern;
-  if (!DescribeHold(ranks, one_suit, rule, pattern, penalty) &&
-      !(penalty && DescribeHold(ranks, one_suit, rule, pattern)))
-    return kNoPattern;
-  for (int id = 0; id < patterns.Count(); ++id) {
-    if (patterns.Pattern(static_cast<std::size_t>(id)).family == pattern.family &&
-        patterns.Pattern(static_cast<std::size_t>(id)).variant == pattern.variant)
-      return id;
+  int found = kNoPattern;
+  if (DescribeHold(ascending, one_suit, rule, pattern, penalty) ||
+      (penalty && DescribeHold(ascending, one_suit, rule, pattern))) {
+    for (int id = 0; id < patterns.Count() && found == kNoPattern; ++id) {
+      if (patterns.Pattern(static_cast<std::size_t>(id)).family == pattern.family &&
+          patterns.Pattern(static_cast<std::size_t>(id)).variant == pattern.variant)
+        found = id;
+    }
+    EXPECT_NE(found, kNoPattern) << "no id for " << pattern.family << " (" << pattern.variant
+                                 << ")";
   }
-  ADD_FAILURE() << "no id for " << pattern.family << " (" << pattern.variant << ")";
-  return kNoPattern;
+  memo = found;
+  return found;
 }
 
 // The lookup by the keys of a deal, and the chart's own by suit classes, name
@@ -222,6 +239,8 @@ Played PlayEveryDeal(const HoldTables& tables, const HoldPatterns& patterns,
                      const std::vector<int>& lines) {
   Played played;
   Int128 most = 0, least = 0;
+  std::vector<std::size_t> line_of(patterns.Kinds(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) line_of[static_cast<std::size_t>(lines[i])] = i;
   ForEachDealClass([&](const FiveCards& by_rank, int deals) {
     const SubsetKeys keys = KeysOfSubsets(by_rank);
     std::array<int64_t, 32> totals;
@@ -231,20 +250,25 @@ Played PlayEveryDeal(const HoldTables& tables, const HoldPatterns& patterns,
     for (unsigned m = 0; m < 32; ++m)
       kind_of[m] = KindByCards(patterns, by_rank, m, tables.table.pairs);
     played.deals += deals;
-    for (int line : lines) {
-      int64_t high = -1, low = -1;
-      for (unsigned m = 0; m < 32; ++m) {
-        if (kind_of[m] != line) continue;
-        const int64_t value = totals[m] * kHoldScale[kSubsetSize[m]];
-        high = std::max(high, value);
-        low = low < 0 ? value : std::min(low, value);
-      }
-      if (high < 0) continue;
-      most += static_cast<Int128>(deals) * high;
-      least += static_cast<Int128>(deals) * low;
+    // The first line that fits any hold, and the holds it fits.
+    std::size_t first = lines.size();
+    for (unsigned m = 0; m < 32; ++m) {
+      if (kind_of[m] != kNoPattern)
+        first = std::min(first, line_of[static_cast<std::size_t>(kind_of[m])]);
+    }
+    if (first == lines.size()) {
+      ADD_FAILURE() << "no line fits a deal";
       return;
     }
-    ADD_FAILURE() << "no line fits a deal";
+    int64_t high = -1, low = -1;
+    for (unsigned m = 0; m < 32; ++m) {
+      if (kind_of[m] != lines[first]) continue;
+      const int64_t value = totals[m] * kHoldScale[kSubsetSize[m]];
+      high = std::max(high, value);
+      low = low < 0 ? value : std::min(low, value);
+    }
+    most += static_cast<Int128>(deals) * high;
+    least += static_cast<Int128>(deals) * low;
   });
   const Int128 whole = static_cast<Int128>(kDeals) * kCommonDraws;
   played.most = Fraction(most, whole);
