@@ -1,7 +1,8 @@
 // Measures the web page in Debian's headless chromium and prints the figures
 // docs/performance.md gives: what the page loads (raw and gzip-compressed),
-// the time from opening the page to the title screen, and the tab's CPU
-// while the game waits at the bet prompt; beside the same figures of a
+// the time from opening the page to the title screen, the tab's CPU while
+// the game waits at the bet prompt, and how late the game's tone changes
+// are asked for; beside the same figures of a
 // reference page (a minimal program of ours, bench/web/build-minimal). Run by
 // hand, not a test:
 //   bench/web/build-minimal build/web-minimal
@@ -78,6 +79,39 @@ async function idleCpu(browser, url) {
   return result;
 }
 
+// How late the game asks for its tone changes on the page: the space's
+// error beep, the table's deal clicks and a bet's, on the test page with
+// sound on. Each change goes to the speaker at the moment its delays give
+// (the tests check that); how long after that moment the browser woke the
+// game to ask is what a busy machine adds. Only a page with the test hook.
+async function toneLateness(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(url + 'index.html?testhook=1');
+  await page.waitForFunction(() => window.dealwiseTest !== undefined);
+  await page.evaluate(() => window.dealwiseTest.start({ letters: 's', clockCs: 3421525 }));
+  const settle = () => page.waitForFunction(() => window.dealwiseTest.waiting);
+  await settle();
+  for (const key of [' ', 'b', '1']) {
+    await page.keyboard.press(key);
+    await settle();
+  }
+  const tones = await page.evaluate(() => window.dealwiseTest.tones);
+  await page.close();
+  const late = tones.map((t) => t.calledMs - t.ms);
+  // Steps that would have been more than 6 ms off had each change gone at
+  // the moment it was asked for (within a stretch: under 200 ms apart).
+  let off = 0, steps = 0;
+  for (let i = 0; i + 1 < tones.length; i++) {
+    const paced = tones[i + 1].ms - tones[i].ms;
+    if (paced >= 200) continue;
+    steps++;
+    if (Math.abs(tones[i + 1].calledMs - tones[i].calledMs - paced) > 6) off++;
+  }
+  const sorted = late.slice().sort((a, b) => a - b);
+  return { changes: tones.length, median: median(late), p95: sorted[Math.floor(0.95 * sorted.length)],
+    max: sorted[sorted.length - 1], off, steps };
+}
+
 // Each folder's figures, measured side by side in one run: the opening
 // times alternate between the folders, so that the machine's load falls on
 // all of them alike. The second folder, when given, is the reference the
@@ -108,6 +142,11 @@ async function main() {
           'main-thread tasks ' + (idle[i].taskShare * 100).toFixed(3) + '%, renderer process CPU ' +
           (idle[i].rendererShare * 100).toFixed(2) + '% of one core');
     });
+    const tones = await toneLateness(browser, servers[0].url);
+    console.log(sites[0] + ': ' + tones.changes + ' tone changes asked for a median of ' +
+        tones.median.toFixed(2) + ' ms after their moment (95 % within ' + tones.p95.toFixed(2) +
+        ' ms, at most ' + tones.max.toFixed(2) + ' ms); ' + tones.off + ' of ' + tones.steps +
+        ' steps would have been more than 6 ms off at the moments asked for');
     if (sites.length > 1) {
       console.log('against ' + sites[1] + ': ' + (sizes[0].gzipped / 1024).toFixed(1) +
           ' KB gzip, open ' + (median(times[0]) / median(times[1])).toFixed(2) + 'x');

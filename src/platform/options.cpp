@@ -99,6 +99,7 @@ Options ParseOptions(const SettingLookup& lookup, std::vector<std::string> param
       Refuse("DEALWISE_RENDERER", *v, "software or accelerated");
   }
   if (auto v = get("DEALWISE_PRINTER")) options.printer_path = *v;
+  if (auto v = get("DEALWISE_WAIT_LOG")) options.wait_log_path = *v;
   return options;
 }
 

@@ -26,6 +26,7 @@ struct Options {
   int scale = 0;                            // DEALWISE_SCALE; 0 picks a size that fits
   std::string renderer;  // DEALWISE_RENDERER: software, accelerated, or empty for the display's
   std::optional<std::string> printer_path;  // DEALWISE_PRINTER
+  std::string wait_log_path;                // DEALWISE_WAIT_LOG (window): each wait for input
   std::vector<std::string> params;          // the command-line parameters
 };
 

@@ -24,7 +24,8 @@ std::string GameUsage() {
          "Settings, from the environment: DEALWISE_VIDEO (window or headless),\n"
          "DEALWISE_SCALE, DEALWISE_RENDERER, DEALWISE_MOUSE, DEALWISE_HEAP,\n"
          "DEALWISE_PRINTER, and for a headless run DEALWISE_INPUT, DEALWISE_CLOCK,\n"
-         "DEALWISE_SNAPSHOT, DEALWISE_STATE and DEALWISE_TRACE.\n"
+         "DEALWISE_SNAPSHOT, DEALWISE_STATE and DEALWISE_TRACE; for tests of the\n"
+         "window, DEALWISE_WAIT_LOG.\n"
          "\n"
          "In the game, H on the title screen or at the bet prompt opens the help: 100\n"
          "lines, paged with the arrow keys, printed with F5. The manual: man 6 dealwise.\n";

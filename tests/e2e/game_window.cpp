@@ -19,8 +19,6 @@ using Clock = std::chrono::steady_clock;
 // Starting takes longest: the sanitizer build loads and shows 53 cards.
 constexpr milliseconds kWindowLimit{120000};
 constexpr milliseconds kShotPause{30};
-// How long a mouse move may take to show as the game's pointer.
-constexpr milliseconds kPointerLimit{5000};
 // The game ignores desktop motion for a moment after it moves the pointer
 // itself (it waits for the desktop to report that move back), so a move
 // that came too early is made again after this pause.
@@ -54,7 +52,8 @@ std::string TestFileStem() {
   return stem;
 }
 
-std::vector<std::string> GameEnvironment(const Desktop& desktop, const std::string& state_path) {
+std::vector<std::string> GameEnvironment(const Desktop& desktop, const std::string& state_path,
+                                         const std::string& wait_log) {
   // The desktop's graphics libraries leave a few blocks behind that are not
   // ours. Those are suppressed by library name, and the graphics driver is
   // kept loaded to the end: its globals still hold its blocks, and a library
@@ -68,6 +67,7 @@ std::vector<std::string> GameEnvironment(const Desktop& desktop, const std::stri
       "DEALWISE_SCALE=1",  // a 640 x 480 window to start with
       "DEALWISE_MOUSE=1",
       "DEALWISE_STATE=" + state_path,
+      "DEALWISE_WAIT_LOG=" + wait_log,
       "SDL_AUDIODRIVER=dummy",
       std::string("ASAN_OPTIONS=") + (asan ? asan : "") +
           ":detect_leaks=1:verify_asan_link_order=0",
@@ -84,7 +84,7 @@ GameWindow::GameWindow(const Desktop& desktop, const std::vector<std::string>& s
   test::LaunchSpec launch;
   launch.argv = {std::string(DEALWISE_E2E_GAME_DIR) + "/dealwise"};
   launch.cwd = DEALWISE_E2E_GAME_DIR;  // the deck cardimg.dat lies beside the program
-  launch.env = GameEnvironment(desktop, dir_.File("state.txt"));
+  launch.env = GameEnvironment(desktop, dir_.File("state.txt"), wait_log_);
   launch.env.insert(launch.env.end(), settings.begin(), settings.end());
   launch.output_path = dir_.File("game.out");
   game_ = std::make_unique<test::ChildProcess>(launch);
@@ -122,20 +122,43 @@ std::optional<Frame> GameWindow::WaitFor(const std::string& what, const FrameChe
                                          milliseconds limit) {
   const Clock::time_point deadline = Clock::now() + limit;
   Frame last;
-  for (;;) {
+  for (int64_t since = step_ns_;;) {
+    const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+    const std::optional<test::WaitLine> wait =
+        test::WaitForShownWait(wait_log_, since, *game_, std::max(left, milliseconds(0)));
+    if (!wait) break;
     Frame frame = Shot();
     if (!frame.Empty()) {
       if (check(frame)) return frame;
       last = std::move(frame);
     }
-    if (!game_->Running()) {
-      ADD_FAILURE() << "the game ended (status " << *game_->Wait(milliseconds(0))
-                    << ") while waiting for " << what << "\n"
-                    << Output();
-      return std::nullopt;
+    since = wait->ns + 1;
+  }
+  return Failed(last, what, limit);
+}
+
+std::optional<Frame> GameWindow::WatchFor(const std::string& what, const FrameCheck& check,
+                                          milliseconds limit) {
+  const Clock::time_point deadline = Clock::now() + limit;
+  Frame last;
+  while (game_->Running() && Clock::now() < deadline) {
+    Frame frame = Shot();
+    if (!frame.Empty()) {
+      if (check(frame)) return frame;
+      last = std::move(frame);
     }
-    if (Clock::now() >= deadline) break;
     std::this_thread::sleep_for(kShotPause);
+  }
+  return Failed(last, what, limit);
+}
+
+std::optional<Frame> GameWindow::Failed(const Frame& last, const std::string& what,
+                                        milliseconds limit) {
+  if (!game_->Running()) {
+    ADD_FAILURE() << "the game ended (status " << *game_->Wait(milliseconds(0))
+                  << ") while waiting for " << what << "\n"
+                  << Output();
+    return std::nullopt;
   }
   KeepForInspection(last, what);
   ADD_FAILURE() << "not seen within " << limit.count() << " ms: " << what;
@@ -151,6 +174,7 @@ void GameWindow::KeepForInspection(const Frame& frame, const std::string& what) 
 }
 
 void GameWindow::Keys(const std::vector<std::string>& names) {
+  Step();
   std::vector<std::string> argv = {"xdotool", "key", "--delay", "40"};
   argv.insert(argv.end(), names.begin(), names.end());
   EXPECT_TRUE(desktop_.Tool(argv)) << "xdotool could not press the keys";
@@ -160,6 +184,7 @@ bool GameWindow::Click(int x, int y) {
   const ScreenRect footprint{x, y, std::min(x + kPointerWidth - 1, kScreenWidth - 1),
                              std::min(y + kPointerHeight - 1, kScreenHeight - 1)};
   const auto move_to = [this](Point p) {
+    Step();
     desktop_.Tool(
         {"xdotool", "mousemove", "--window", window_id_, std::to_string(p.x), std::to_string(p.y)});
   };
@@ -167,13 +192,19 @@ bool GameWindow::Click(int x, int y) {
     const Frame before = Shot();
     if (before.Empty()) break;
     move_to(before.WindowPointOf(x, y));
-    const Clock::time_point deadline = Clock::now() + kPointerLimit;
-    while (Clock::now() < deadline) {
+    // Each wait of the game from the move on, until it sleeps for input
+    // alone: the motion has been taken by then.
+    for (int64_t since = step_ns_;;) {
+      const std::optional<test::WaitLine> wait =
+          test::WaitForShownWait(wait_log_, since, *game_, kStepLimit);
+      if (!wait) break;
       const Frame now = Shot();
       if (!now.Empty() && !now.SameAs(before, footprint)) {
+        Step();
         return desktop_.Tool({"xdotool", "click", "1"}).has_value();
       }
-      std::this_thread::sleep_for(kShotPause);
+      if (wait->timeout_ms == -1) break;
+      since = wait->ns + 1;
     }
     // Not followed: step aside (towards the middle, inside every screen's
     // pointer limits) and come back after the pause.
@@ -197,6 +228,7 @@ Size GameWindow::WindowSize() {
 }
 
 bool GameWindow::Resize(Size size) {
+  Step();
   desktop_.Tool({"xdotool", "windowmove", window_id_, "0", "0"});
   desktop_.Tool(
       {"xdotool", "windowsize", window_id_, std::to_string(size.w), std::to_string(size.h)});

@@ -1,6 +1,7 @@
 // The game played in its real window on a virtual display: started as a
 // player would start it, driven with real key presses and mouse clicks
-// (xdotool), watched through screenshots taken in the test (XGetImage).
+// (xdotool), watched through screenshots taken in the test (XGetImage) each
+// time the game says it waits for the player (its wait log).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "screen_frame.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/wait_log.h"
 #include "support/window_capture.h"
 
 namespace dealwise::e2e {
@@ -39,10 +41,17 @@ class GameWindow {
   bool Started() const { return !window_id_.empty(); }
 
   Frame Shot();
-  // Screenshots until check holds; after limit the test fails, naming what,
-  // and the last screenshot is kept beside the test as <test>-<what>.png.
+  // Waits for the game to wait for the player after the test's last step,
+  // with its screen shown, and takes a screenshot; again at each later such
+  // wait (a window manager's answer may come after the step) until check
+  // holds. After limit the test fails, naming what, and the last screenshot
+  // is kept beside the test as <test>-<what>.png.
   std::optional<Frame> WaitFor(const std::string& what, const FrameCheck& check,
                                milliseconds limit = kStepLimit);
+  // For a screen the game shows while it is busy (a win counting up), when
+  // it does not wait for the player: screenshots until check holds.
+  std::optional<Frame> WatchFor(const std::string& what, const FrameCheck& check,
+                                milliseconds limit = kStepLimit);
 
   // Key presses by X key names ("b", "2", "Return", "Escape", "Next").
   void Keys(const std::vector<std::string>& names);
@@ -72,12 +81,18 @@ class GameWindow {
 
  private:
   void KeepForInspection(const Frame& frame, const std::string& what) const;
+  // What the test does to the game counts from here: a later wait of the
+  // game may show what came of it.
+  void Step() { step_ns_ = test::SteadyNowNs(); }
+  std::optional<Frame> Failed(const Frame& last, const std::string& what, milliseconds limit);
 
   const Desktop& desktop_;
   test::TempDir dir_;
   std::unique_ptr<test::ChildProcess> game_;
   std::string window_id_;
   test::WindowCapture capture_;
+  std::string wait_log_ = dir_.File("waits.txt");
+  int64_t step_ns_ = 0;  // when the test's last step began
 };
 
 // The end of a game that should have been clean: exit status 0 and no

@@ -58,7 +58,8 @@ void PlayUntilAWinCountsUp(GameWindow& g) {
     g.Keys({"1"});
     ASSERT_TRUE(g.WaitFor("hold selection", HoldSelectionWaiting));
     g.Keys({"Return"});
-    const auto after = g.WaitFor("the win counting up or the next bet prompt", [](const Frame& f) {
+    // The count-up keeps the game busy, so it is watched for.
+    const auto after = g.WatchFor("the win counting up or the next bet prompt", [](const Frame& f) {
       return WinBoxShown(f) || BetPromptWaiting(f);
     });
     ASSERT_TRUE(after);

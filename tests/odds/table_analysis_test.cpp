@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "odds/deal_classes.h"
 #include "odds/hold_choice.h"
 
 namespace dealwise {
@@ -105,6 +106,37 @@ TEST(TableAnalysis, DefaultTableAgreesWithEveryDealTakenSeparately) {
           }
   EXPECT_EQ(AnalyzeTable(tables).expected_return,
             Fraction(sum, static_cast<Int128>(kDeals) * kCommonDraws));
+}
+
+// On equal values the ranking's order picks the hold, and with it the final
+// hands: the probabilities must be those of every class played by BestHold,
+// its final hands counted by the tables. Tables that pay for little tie often.
+TEST(TableAnalysis, ProbabilitiesAgreeWithTheBestHoldOfEveryClass) {
+  for (const PayTable& table : {TableOf({0, 0, 0, 0, 0, 0, 0, 0, 9999}),
+                                TableOf({0, 9999, 0, 0, 0, 0, 0, 0, 0}, PairRule::Tens)}) {
+    const HoldTables tables = BuildHoldTables(table);
+    const SupersetCounts counts = CountSupersets(table.pairs);
+    std::array<Int128, kClassCount> hands{};
+    ForEachDealClass([&](const FiveCards& by_rank, int deals) {
+      const SubsetKeys keys = KeysOfSubsets(by_rank);
+      const unsigned hold = BestHold(tables, keys).mask;
+      const unsigned discards = 31u & ~hold;
+      const int64_t times = deals * kHoldScale[kSubsetSize[hold]];
+      for (unsigned more = discards;; more = (more - 1) & discards) {
+        const int64_t sign = (kSubsetSize[more] & 1) ? -1 : 1;
+        for (int k = 0; k < kClassCount; ++k)
+          hands[k] +=
+              static_cast<Int128>(counts.of_class[k].TotalOf(keys, hold | more)) * sign * times;
+        if (more == 0) break;
+      }
+    });
+    const TableAnalysis analysis = AnalyzeTable(tables);
+    for (int k = 0; k < kClassCount; ++k) {
+      EXPECT_EQ(analysis.class_probability[k],
+                Fraction(hands[k], static_cast<Int128>(kDeals) * kCommonDraws))
+          << MultiplesText(table) << " class " << k + 1;
+    }
+  }
 }
 
 // The deals are shared out over threads in runs: any number of them, and the

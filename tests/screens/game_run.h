@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -29,6 +30,18 @@ struct TraceEvent {
   int value = 0;     // the pitch or the length
 };
 
+// An array of the game state as the tests index it: numbered from 1 like the
+// game's (item 0 is unused), and a look past its end (a run that was killed
+// before it wrote its state) fails the test cleanly and reads 0.
+struct StateArray : std::vector<int> {
+  using std::vector<int>::vector;
+  int operator[](size_t i) const {
+    if (i < size()) return std::vector<int>::operator[](i);
+    ADD_FAILURE() << "item " << i << " of a state array of " << size() << " items";
+    return 0;
+  }
+};
+
 // The screen as palette indices, found back from the picture's colours.
 struct Snapshot {
   std::vector<int> index;  // 640 x 350, -1 where a colour is not of the palette
@@ -46,16 +59,34 @@ struct GameResult {
   // A state value; the test fails when the program did not report it.
   std::string Get(const std::string& name) const {
     const auto it = state.find(name);
-    EXPECT_NE(it, state.end()) << "no " << name << " in the state file";
-    return it == state.end() ? "" : it->second;
+    if (it != state.end()) return it->second;
+    ADD_FAILURE() << "no " << name << " in the state file";
+    return "";
   }
-  int Int(const std::string& name) const { return std::stoi(Get(name)); }
+  // A whole number of the state; the test fails (and reads 0) when it is
+  // missing or not a number.
+  int Int(const std::string& name) const { return Number(name, Get(name)); }
   // A comma-separated array such as DealOrder, numbered from 1 like the game's.
-  std::vector<int> Array(const std::string& name) const {
-    std::vector<int> items{0};
+  // When the state is missing (the test has failed already) the array is
+  // zeros, as long as any the game writes, so that what indexes it reads
+  // nothing past its end.
+  StateArray Array(const std::string& name) const {
+    constexpr size_t kLongestArray = 16;
+    if (!state.contains(name)) {
+      ADD_FAILURE() << "no " << name << " in the state file";
+      return StateArray(kLongestArray, 0);
+    }
+    StateArray items{0};
     std::stringstream in(Get(name));
-    for (std::string item; std::getline(in, item, ',');) items.push_back(std::stoi(item));
+    for (std::string item; std::getline(in, item, ',');) items.push_back(Number(name, item));
     return items;
+  }
+  static int Number(const std::string& name, const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size() && !text.empty()) return value;
+    ADD_FAILURE() << name << " holds " << text << ", not a whole number";
+    return 0;
   }
   // How often the trace holds this event.
   int Count(const std::string& what, int value) const {

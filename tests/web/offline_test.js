@@ -7,24 +7,23 @@ const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { runHeadless, assertSamePicture, runCases } = require('./page_harness');
+const { runHeadless, assertSamePicture, runCases, HANG_MS } = require('./page_harness');
 
 const CLOCK = '09:30:15.25';
 const ROUND = [{ click: [550, 40] }, { key: '2' }, { click: [100, 185] }, { key: '3' },
   { click: [320, 315] }];
-const KEEP_TIMEOUT_MS = 30000;
 
 // Until the page's service worker controls it and has kept its files; the
 // names of the kept builds.
 async function keptBuilds(page) {
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
-      { timeout: KEEP_TIMEOUT_MS });
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   return page.evaluate(() => caches.keys());
 }
 
-// Until the page's kept builds are the ones given.
+// Until the page's kept builds are the ones given (the service worker
+// replaces them in its own time); the deadline only catches a hang.
 async function untilKept(page, names) {
-  const deadline = Date.now() + KEEP_TIMEOUT_MS;
+  const deadline = Date.now() + HANG_MS;
   let kept;
   while (JSON.stringify(kept = await page.evaluate(() => caches.keys())) !== JSON.stringify(names)) {
     assert.ok(Date.now() < deadline, 'kept ' + JSON.stringify(kept) + ', not ' + JSON.stringify(names));

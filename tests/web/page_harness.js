@@ -20,8 +20,10 @@ function setting(name) {
 const { chromium } = require(path.join(setting('DEALWISE_WEB_DRIVER'), 'playwright-core'));
 
 const SCREEN_WIDTH = 640, SCREEN_HEIGHT = 350;
-// Each wait for the page has a deadline, so a broken page fails, never hangs.
-const SETTLE_TIMEOUT_MS = 15000;
+// Every wait is for the page's own word (its test hook, an element, an
+// event); each has this deadline only so that a broken page fails instead
+// of hanging. It is long: the machine may be busy with anything.
+const HANG_MS = 120000;
 
 // HH:MM:SS.CC to hundredths of a second since midnight.
 function clockCs(text) {
@@ -68,7 +70,7 @@ function runHeadless(steps, { clock, letters = '', mouse = true }) {
         DEALWISE_TRACE: file('trace.txt'),
         DEALWISE_PRINTER: file('printed.txt'),
       }),
-      timeout: 60000,
+      timeout: HANG_MS,
     });
     const read = (name) => (fs.existsSync(file(name)) ? fs.readFileSync(file(name)) : null);
     const text = (name) => read(name) && read(name).toString('utf8');
@@ -95,10 +97,14 @@ class PageSession {
     const browser = await chromium.launch({
       executablePath: process.env.DEALWISE_CHROMIUM || '/usr/bin/chromium',
       args: ['--no-sandbox'],
+      timeout: HANG_MS,
     });
     const context = await browser.newContext({
       viewport: { width, height }, acceptDownloads: true, hasTouch: touch, isMobile: touch,
     });
+    // What playwright waits for (navigations, clicks, events) waits as long.
+    context.setDefaultTimeout(HANG_MS);
+    context.setDefaultNavigationTimeout(HANG_MS);
     const page = await context.newPage();
     const session = new PageSession(server, browser, page);
     session.touch = touch;
@@ -125,7 +131,11 @@ class PageSession {
   // Opens the test page and starts the game with the clock and letters.
   // Letters and mouse left out come from the address (query).
   async startGame({ clock, letters, mouse, query = '' }) {
-    await this.page.goto(this.server.url + 'index.html?testhook=1' + query);
+    // The page's scripts, once run, put up the test hook: that is the
+    // signal, not the browser's idea of when loading has finished.
+    await this.page.goto(this.server.url + 'index.html?testhook=1' + query,
+        { waitUntil: 'commit' });
+    await this.page.waitForFunction(() => window.dealwiseTest !== undefined);
     await this.page.evaluate((options) => window.dealwiseTest.start(options),
         { clockCs: clockCs(clock), letters, mouse });
     await this.settle();
@@ -134,7 +144,7 @@ class PageSession {
   // Until the game waits for input with nothing left to read.
   async settle() {
     await this.page.waitForFunction(() => window.dealwiseTest.waiting ||
-        window.dealwiseTest.exitCode !== null, null, { timeout: SETTLE_TIMEOUT_MS });
+        window.dealwiseTest.exitCode !== null);
   }
 
   // The page point inside a screen pixel, by default at its centre; within
@@ -237,5 +247,5 @@ function runCases(cases) {
 
 module.exports = {
   PageSession, runHeadless, compareRgba, assertSamePicture, runCases, clockCs,
-  SCREEN_WIDTH, SCREEN_HEIGHT,
+  SCREEN_WIDTH, SCREEN_HEIGHT, HANG_MS,
 };

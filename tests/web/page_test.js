@@ -7,9 +7,6 @@ const fs = require('fs');
 const { runHeadless, assertSamePicture, runCases } = require('./page_harness');
 
 const CLOCK = '09:30:15.25';
-// How far a tone's length on the page may be from its length in the headless
-// run: the page's timers wake a little late now and then.
-const TONE_SLACK_MS = 6;
 
 // The headless trace's speaker changes: [{ freq, ms }], silence as 0.
 function traceTones(trace) {
@@ -22,11 +19,13 @@ function traceTones(trace) {
   return tones;
 }
 
-// How long the browser may take to show what a step asks for.
-const SETTLE_MS = 15000;
-// The idle page is watched this long, and may be busy this share of it.
+// The idle page is watched this long, and the game's waits may wake it at
+// most this often a second. (How busy the page is then: bench/web.)
 const IDLE_WATCH_MS = 3000;
-const IDLE_SHARE_LIMIT = 0.05;
+const IDLE_WAKES_PER_S = 1;
+// The page's speaker starts a new stretch on the audio clock after a gap
+// this long between changes.
+const NEW_STRETCH_MS = 250;
 
 // The picture is 4:3, centred and as large as fits where it is shown (the
 // part of the window under the bar, or the whole screen in fullscreen), its
@@ -40,7 +39,7 @@ async function assertPictureFits(page, fullscreen) {
     const canvas = document.getElementById('screen').getBoundingClientRect();
     return Math.abs(stage.bottom - window.innerHeight) < 1 && stage.width === window.innerWidth &&
         (stage.width - canvas.width <= 1 || stage.height - canvas.height <= 1);
-  }, null, { timeout: 5000 }).catch(() => {});
+  }).catch(() => {});
   const layout = await page.evaluate(() => {
     const box = (element) => {
       const r = element.getBoundingClientRect();
@@ -181,7 +180,8 @@ const cases = {
 
   // The speaker's changes as the page's audio path got them, against the
   // headless trace of the same keys: the same pitches in the same order,
-  // each lasting as long.
+  // each at the same moment of the game's clock, and each on the audio
+  // clock as far after the one before.
   async tones_match_headless_trace(session) {
     const steps = [{ key: ' ' }, { key: 'b' }, { key: '1' }];
     await session.startGame({ clock: CLOCK, letters: 's' });
@@ -192,37 +192,44 @@ const cases = {
     assert.ok(expected.length > 20, 'the headless run played too little: ' + expected.length);
     assert.deepStrictEqual(tones.map((t) => t.freq), expected.map((t) => t.freq));
     // Each tone's length, from its change to the next one, where no key
-    // came between (the headless game does not wait for the player).
-    const late = [];
-    let pageTotal = 0, headlessTotal = 0;
+    // came between (the headless game does not wait for the player): the
+    // game gives each change the moment its delays make it, however late
+    // the browser woke it, so the lengths are the headless run's exactly.
+    const off = [];
     for (let i = 0; i + 1 < tones.length; i++) {
       if (session.stepTimes.some((t) => tones[i].ms <= t && t < tones[i + 1].ms)) continue;
       const want = expected[i + 1].ms - expected[i].ms;
       const got = tones[i + 1].ms - tones[i].ms;
-      pageTotal += got;
-      headlessTotal += want;
-      if (Math.abs(got - want) > TONE_SLACK_MS) late.push(i + ': ' + want + ' ms, page ' + got.toFixed(1));
+      if (Math.abs(got - want) > 0.001) off.push(i + ': ' + want + ' ms, page ' + got);
     }
-    assert.ok(late.length <= tones.length / 10, 'tones off by more than ' + TONE_SLACK_MS +
-        ' ms: ' + late.join('; '));
-    // Over the whole run the page keeps the pace: lateness does not add up.
-    assert.ok(Math.abs(pageTotal - headlessTotal) <= 0.05 * headlessTotal + 20,
-        'the tones took ' + pageTotal.toFixed(1) + ' ms on the page, ' + headlessTotal +
-        ' ms headless');
+    assert.deepStrictEqual(off, [], 'tones of another length than the headless run\'s');
     // Sound begins with the first key (the space's error beep), as browsers
     // require; from then on every change went to the audio clock at the
-    // spacing the game gave it.
+    // spacing the game gave it. Only where the audio clock had already
+    // passed a change's moment (a browser held up longer than the audio's
+    // lead) does the change go later, never earlier.
     const firstKeyTone = expected.findIndex((t) => t.freq === 500);
     assert.ok(firstKeyTone > 0);
     assert.ok(tones.slice(0, firstKeyTone).every((t) => t.at === null),
         'audio ran before the first key');
     assert.ok(tones.slice(firstKeyTone).every((t) => t.at !== null),
         'a tone after the first key found no audio running');
+    let anchored = 0;
     for (let i = firstKeyTone; i + 1 < tones.length; i++) {
       const page = tones[i + 1].ms - tones[i].ms;
       const audio = (tones[i + 1].at - tones[i].at) * 1000;
-      if (page < 200) assert.ok(Math.abs(page - audio) < 0.5, 'audio spacing ' + audio + ' for ' + page);
+      // A change a quarter of a second after the last starts a stretch of
+      // its own on the audio clock.
+      if (page >= NEW_STRETCH_MS) continue;
+      if (tones[i + 1].anchored) {
+        anchored++;
+        assert.ok(audio > page - 0.5, 'audio spacing ' + audio + ' for ' + page);
+      } else {
+        assert.ok(Math.abs(page - audio) < 0.5, 'audio spacing ' + audio + ' for ' + page);
+      }
     }
+    console.log((tones.length - firstKeyTone) + ' changes on the audio clock, ' + anchored +
+        ' of them after the audio clock had passed their moment');
   },
 
   // F5 in the help offers the printed help text as a download, byte for
@@ -230,7 +237,7 @@ const cases = {
   async help_download_matches_file_printer(session) {
     await session.startGame({ clock: CLOCK });
     await session.play([{ key: 'h' }]);
-    const offered = session.page.waitForEvent('download', { timeout: SETTLE_MS });
+    const offered = session.page.waitForEvent('download');
     await session.play([{ key: 'F5' }]);
     const download = await offered;
     assert.strictEqual(download.suggestedFilename(), 'dealwise-help.txt');
@@ -266,15 +273,13 @@ const cases = {
     await assertPictureFits(page, false);
     await clickAndCompare({ click: [86, 46] }, 'size_1280x720');  // bet 3
     await page.click('#fullscreen');
-    await page.waitForFunction(() => document.fullscreenElement !== null, null,
-        { timeout: SETTLE_MS });
+    await page.waitForFunction(() => document.fullscreenElement !== null);
     await assertPictureFits(page, true);
     await clickAndCompare({ click: [209, 246] }, 'fullscreen');  // HOLD 2
     // Alt+Enter leaves fullscreen; the game never sees it.
     await page.locator('#screen').focus();
     await page.keyboard.press('Alt+Enter');
-    await page.waitForFunction(() => document.fullscreenElement === null, null,
-        { timeout: SETTLE_MS });
+    await page.waitForFunction(() => document.fullscreenElement === null);
     await session.settle();
     await assertPictureFits(page, false);
     assertSamePicture(await session.canvasRgba(), runHeadless(steps, { clock: CLOCK }).snapshot,
@@ -342,18 +347,17 @@ const cases = {
   async waits_without_spinning(session) {
     await session.startGame({ clock: CLOCK });
     await session.play([{ key: 'b' }]);
-    const cdp = await session.page.context().newCDPSession(session.page);
-    await cdp.send('Performance.enable');
-    const taskSeconds = async () => (await cdp.send('Performance.getMetrics')).metrics
-        .find((m) => m.name === 'TaskDuration').value;
     const frames = await session.testValue('frames');
+    const waits = await session.testValue('waits');
     const start = Date.now();
-    const before = await taskSeconds();
     await session.page.waitForTimeout(IDLE_WATCH_MS);
-    const share = (await taskSeconds() - before) / ((Date.now() - start) / 1000);
+    const seconds = (Date.now() - start) / 1000;
+    const woken = await session.testValue('waits') - waits;
+    console.log(woken + ' waits in ' + seconds.toFixed(1) + ' s at the bet prompt');
     assert.strictEqual(await session.testValue('frames'), frames, 'frames were drawn while idle');
-    assert.ok(share < IDLE_SHARE_LIMIT, 'the page was busy ' + (share * 100).toFixed(2) +
-        '% of the time at the bet prompt');
+    assert.ok(woken <= IDLE_WAKES_PER_S * seconds, 'the game woke ' + woken + ' times in ' +
+        seconds.toFixed(1) + ' s at the bet prompt');
+    assert.ok(await session.testValue('waiting'), 'the game is not waiting for the player');
   },
 
   // The address's letters reach the game as its command line, the settings
@@ -379,8 +383,7 @@ const cases = {
     assert.strictEqual(new URL(page.url()).search, '?letters=st&mouse=0');
     assert.strictEqual(await boxes(), 's+ t+ g-off mouse-');
     // The page for players starts the game by itself, here without the pointer.
-    await page.waitForFunction(() => performance.getEntriesByName('dealwise-first-wait').length,
-        null, { timeout: SETTLE_MS });
+    await page.waitForFunction(() => performance.getEntriesByName('dealwise-first-wait').length);
     assert.ok(!(await page.locator('#screen').evaluate((c) => c.classList.contains('own-pointer'))));
   },
 };

@@ -89,7 +89,7 @@ const cases = {
       const session = await open(size);
       await session.startGame({ clock: CLOCK });
       await session.play(steps);
-      const offered = session.page.waitForEvent('download', { timeout: 15000 });
+      const offered = session.page.waitForEvent('download');
       await session.play([{ bar: 'F5' }]);
       const bytes = fs.readFileSync(await (await offered).path());
       assert.ok(bytes.equals(headless.printed), 'the download (' + bytes.length +

@@ -43,8 +43,10 @@ int32_t dw_next_event(DwEvent* event);
 // Waits until an event is queued or timeout_ms pass (never, when negative);
 // 1 when an event is waiting. Suspends the game and yields to the browser.
 int32_t dw_wait_event(int32_t timeout_ms);
-// The speaker: a square wave of freq_hz, 0 for silence.
-void dw_tone(int32_t freq_hz);
+// The speaker: a square wave of freq_hz, 0 for silence, from at_ms on the
+// page's clock (dw_now_ms): the moment the change belongs to, which may be
+// a little before now when the game was woken late.
+void dw_tone(int32_t freq_hz, double at_ms);
 // Offers bytes to the player as a downloaded file.
 void dw_offer_download(const uint8_t* bytes, int32_t length);
 // The local wall clock: milliseconds since the epoch, the time zone's offset

@@ -26,8 +26,8 @@ mergeInto(LibraryManager.library, {
       Module.dealwiseHost.waitForEvent(timeout_ms, wakeUp);
     });
   },
-  dw_tone: function (freq_hz) {
-    Module.dealwiseHost.tone(freq_hz);
+  dw_tone: function (freq_hz, at_ms) {
+    Module.dealwiseHost.tone(freq_hz, at_ms);
   },
   dw_offer_download: function (bytes, length) {
     Module.dealwiseHost.offerDownload(HEAPU8.slice(bytes, bytes + length));

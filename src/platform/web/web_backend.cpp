@@ -31,8 +31,12 @@ namespace {
 
 // How long a key poll waits for an event while no page is open to send one.
 constexpr int32_t kPollWaitMs = 250;
-// How late a delay may start and still be counted from the one before it.
-constexpr double kCatchUpMs = 10;
+// How late a delay or a tone change may come and still be counted from the
+// delay before it, unless the game waited for the player in between: a cue
+// then keeps its shape however late a busy browser wakes the game, which
+// catches up by sleeping less. Later than this, the game was held up for
+// good reason and starts its timing afresh.
+constexpr double kCatchUpMs = 1000;
 // A browser timer for less than this wakes later than the remainder itself.
 constexpr double kShortestSleepMs = 1;
 // The view the mouse tracker maps from: the picture at its shown size.
@@ -71,7 +75,7 @@ class WebBackend final : public Backend {
     rgba_.resize(static_cast<size_t>(kScreenWidth) * kScreenHeight * 4);
   }
 
-  ~WebBackend() override { dw_tone(0); }
+  ~WebBackend() override { dw_tone(0, dw_now_ms()); }
 
   bool OpenVideo() override {
     if (view_open_) return true;
@@ -95,6 +99,7 @@ class WebBackend final : public Backend {
   bool KeyWaiting() override {
     Pump();
     if (!keys_.Empty()) return true;
+    WaitedForPlayer();
     if (dw_wait_event(view_open_ ? -1 : kPollWaitMs) != 0) Pump();
     return !keys_.Empty();
   }
@@ -104,6 +109,7 @@ class WebBackend final : public Backend {
       Pump();
       if (const auto key = keys_.Take()) return *key;
       if (!view_open_) throw std::runtime_error("no page is open to read keys from");
+      WaitedForPlayer();
       dw_wait_event(-1);
     }
   }
@@ -125,18 +131,27 @@ class WebBackend final : public Backend {
     mouse_.Warped(pixel, std::nullopt, static_cast<uint32_t>(dw_now_ms()));
   }
 
-  void Sound(uint16_t freq_hz) override { dw_tone(freq_hz); }
-  void NoSound() override { dw_tone(0); }
+  // A tone change belongs to the moment Paced gives, and the delay that
+  // follows counts from it.
+  void Sound(uint16_t freq_hz) override {
+    last_deadline_ms_ = Paced(dw_now_ms());
+    dw_tone(freq_hz, last_deadline_ms_);
+  }
+  void NoSound() override {
+    last_deadline_ms_ = Paced(dw_now_ms());
+    dw_tone(0, last_deadline_ms_);
+  }
 
   // Browser timers wake a millisecond or more late. A delay that follows
-  // the last one closely counts from that one's deadline, so that a run of
-  // short delays (a tone sweep) keeps its pace instead of adding up the
-  // lateness; a remainder too short for a timer is not slept.
+  // the last one counts from that one's deadline, so that a run of short
+  // delays (a tone sweep) keeps its pace instead of adding up the lateness;
+  // a remainder too short for a timer is not slept.
   void Delay(uint16_t delay_ms) override {
     const double now = dw_now_ms();
-    const double from = now - last_deadline_ms_ < kCatchUpMs ? last_deadline_ms_ : now;
-    const double deadline = std::max(now, from + delay_ms);
-    last_deadline_ms_ = deadline;
+    // A deadline already past is not slept for, but stays where it belongs
+    // for what follows.
+    last_deadline_ms_ = Paced(now) + delay_ms;
+    const double deadline = std::max(now, last_deadline_ms_);
     delays_ms_ += delay_ms;
     Pump();
     for (double left = deadline - dw_now_ms(); left >= kShortestSleepMs;
@@ -160,6 +175,15 @@ class WebBackend final : public Backend {
  private:
   // Takes what the page has queued, shows the screen if it changed and
   // offers what the printer wrote since the last look.
+  // What follows a delay or a tone change belongs to its moment (see
+  // kCatchUpMs).
+  double Paced(double now) const {
+    return now - last_deadline_ms_ < kCatchUpMs ? last_deadline_ms_ : now;
+  }
+
+  // A wait for the player ends the run of delays before it.
+  void WaitedForPlayer() { last_deadline_ms_ = -1e9; }
+
   void Pump() {
     DwEvent event{};
     for (int32_t kind; (kind = dw_next_event(&event)) != kDwNoEvent;) Handle(kind, event);
@@ -239,7 +263,7 @@ class WebBackend final : public Backend {
   const double start_ms_;
   std::optional<uint32_t> test_clock_cs_;
   uint64_t delays_ms_ = 0;
-  double last_deadline_ms_ = -1e9;
+  double last_deadline_ms_ = -1e9;  // of the newest delay or tone change
   uint64_t printed_offered_ = 0;
   bool view_open_ = false;
   std::optional<uint64_t> shown_generation_;

@@ -26,6 +26,7 @@
 #include "platform/window/frame_pacing.h"
 #include "platform/window/key_mapping.h"
 #include "platform/window/speaker.h"
+#include "platform/window/wait_log.h"
 #include "platform/window/window_view.h"
 
 namespace dealwise::platform {
@@ -69,7 +70,9 @@ class WindowBackend final : public Backend {
       : scale_(options.scale),
         renderer_(options.renderer),
         mouse_present_(options.mouse.value_or(true)),
-        start_(Clock::now()) {}
+        start_(Clock::now()) {
+    if (!options.wait_log_path.empty()) wait_log_ = WaitLog::Open(options.wait_log_path);
+  }
 
   ~WindowBackend() override {
     view_.reset();
@@ -276,10 +279,23 @@ class WindowBackend final : public Backend {
     for (;;) {
       const Clock::time_point now = Clock::now();
       const std::optional<Clock::time_point> wake = NextWake(now, std::nullopt);
-      const bool got = WaitForEvent(wake ? TimeoutMs(*wake - now) : -1);
+      const int timeout_ms = wake ? TimeoutMs(*wake - now) : -1;
+      if (wait_log_) LogWait(timeout_ms);
+      const bool got = WaitForEvent(timeout_ms);
       Tend(std::nullopt);
       if (got) return;
     }
+  }
+
+  // Notes a wait for input in the wait log, once the display server has
+  // shown what the game sent it and sent the game every event it had:
+  // unless one came after all, the game has taken everything a test did
+  // before this moment and shows what came of it.
+  void LogWait(int timeout_ms) {
+    view_->SyncWithDisplay();
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return;
+    wait_log_->Waiting(Clock::now(), timeout_ms, !Changed());
   }
 
   // Waits for an event or the timeout (-1: none), then handles what came;
@@ -409,6 +425,7 @@ class WindowBackend final : public Backend {
   MouseSample last_mouse_{};
   std::unique_ptr<Speaker> speaker_;
   std::unique_ptr<WindowView> view_;
+  std::unique_ptr<WaitLog> wait_log_;  // DEALWISE_WAIT_LOG
   KeyTranslator translator_;
   KeyBuffer keys_;
   MouseTracker mouse_;

@@ -1,5 +1,8 @@
 #include "platform/window/window_view.h"
 
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -157,6 +160,14 @@ void WindowView::RefreshSizes() {
 bool WindowView::HasFocus() const {
   return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS)) !=
          0;
+}
+
+void WindowView::SyncWithDisplay() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window_.get(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+    XSync(info.info.x11.display, False);
+  }
 }
 
 void WindowView::WarpCursor(Point window_point) {

@@ -39,6 +39,9 @@ class WindowView {
   void RefreshSizes();
   bool HasFocus() const;
   void WarpCursor(Point window_point);
+  // Returns once the display server has handled everything sent to it so
+  // far (on X11; elsewhere at once): what was shown is then on its screen.
+  void SyncWithDisplay();
 
  private:
   WindowView() = default;

@@ -55,6 +55,7 @@
     restingInSilence: false, // the clock was stopped for silence, not by the browser
     offset: null, // audio time minus page time, for the current stretch
     lastChangeMs: -Infinity,
+    anchored: false, // the last change set the offset afresh
     unlock() {
       if (this.audio) {
         // A context the browser held back until a gesture starts now.
@@ -79,10 +80,9 @@
     // nowMs sounds: page time moved onto the audio clock, with a lead.
     audioTime(nowMs) {
       const ctx = this.audio.ctx;
-      if (this.offset === null || nowMs - this.lastChangeMs > NEW_BURST_MS ||
-          nowMs / 1000 + this.offset < ctx.currentTime) {
-        this.offset = ctx.currentTime + AUDIO_LEAD_S - nowMs / 1000;
-      }
+      this.anchored = this.offset === null || nowMs - this.lastChangeMs > NEW_BURST_MS ||
+          nowMs / 1000 + this.offset < ctx.currentTime;
+      if (this.anchored) this.offset = ctx.currentTime + AUDIO_LEAD_S - nowMs / 1000;
       this.lastChangeMs = nowMs;
       return nowMs / 1000 + this.offset;
     },
@@ -117,7 +117,12 @@
     state: null,
     stderr: [],
     frames: 0,
-    tones: [],       // every tone change: {freq, ms} on the page clock, {at} on the audio clock
+    waits: 0,        // the game's waits for an event
+    // Every tone change: {freq, ms} on the page clock, {at} on the audio
+    // clock, {anchored} when it set the audio clock's offset afresh (the
+    // first of a stretch, or one that came after the audio clock had passed
+    // its moment), {calledMs} when the game asked for it.
+    tones: [],
     downloads: [],   // every offered download's bytes
     get waiting() {
       return host !== null && host.waiter !== null && host.queue.length === 0;
@@ -167,6 +172,7 @@
         return this.queue.length ? this.queue.shift() : null;
       },
       waitForEvent(timeoutMs, wake) {
+        if (test) test.waits++;
         // The first wait for the player is the title screen, shown.
         if (!this.waitedBefore) {
           this.waitedBefore = true;
@@ -192,10 +198,13 @@
         // The game goes on after the event handler has finished.
         if (waiter) Promise.resolve().then(() => this.finishWait(waiter, 1));
       },
-      tone(freq) {
-        const now = performance.now();
-        const at = speaker.set(freq, now);
-        if (test) test.tones.push({ freq, ms: now, at });
+      // atMs: the moment on the page clock the change belongs to.
+      tone(freq, atMs) {
+        const at = speaker.set(freq, atMs);
+        if (test) {
+          test.tones.push({ freq, ms: atMs, at, anchored: at !== null && speaker.anchored,
+            calledMs: performance.now() });
+        }
       },
       offerDownload(bytes) {
         if (test) test.downloads.push(Array.from(bytes));
