@@ -433,10 +433,11 @@ TEST(StrategyCommand, PrintsTheChartWithItsReturn) {
   const Fraction share(
       (chart.best_return - chart.chart_return).numerator * chart.best_return.denominator,
       (chart.best_return - chart.chart_return).denominator * chart.best_return.numerator);
-  EXPECT_NE(text.find("\n" + std::to_string(chart.lines.size()) + " lines; the chart gives up " +
-                      DecimalText(share * Fraction(100, 1), 6) + "% of best play's return\n"),
-            std::string::npos)
-      << text;
+  std::ostringstream summary;
+  summary << "\n"
+          << chart.lines.size() << " lines; the chart gives up "
+          << DecimalText(share * Fraction(100, 1), 6) << "% of best play's return\n";
+  EXPECT_NE(text.find(summary.str()), std::string::npos) << text;
   EXPECT_EQ(err.str(), "");
 }
 
