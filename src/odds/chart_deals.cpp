@@ -25,7 +25,7 @@ uint64_t HashOf(std::span<const Kind> kinds) {
 }
 
 // Sets of kinds with their sums, found by an open-addressed table of hashes.
-class SetTable {
+class alignas(64) SetTable {
  public:
   explicit SetTable(std::size_t kinds) { deals_.kinds = kinds, deals_.first.push_back(0); }
 
@@ -79,14 +79,14 @@ class SetTable {
 // for every class, on several threads.
 template <typename Visit>
 void ForEachClass(const HoldTables& tables, const HoldPatterns& patterns,
-                  const std::vector<bool>& active, int threads, Visit&& visit) {
+                  const std::vector<Kind>& number_of, int threads, Visit&& visit) {
   const RankPatterns& all = TheRankPatterns();
   ForEachRunInParallel(all.patterns.size(), kRun, threads,
                        [&](std::size_t begin, std::size_t end, int thread) {
                          std::array<int64_t, 32> totals;
                          for (std::size_t p = begin; p < end; ++p) {
                            const RankPattern& pattern = all.patterns[p];
-                           const PatternKinds kinds(patterns, pattern, active);
+                           const PatternKinds kinds(patterns, pattern, number_of);
                            const PatternTotals pattern_totals(tables.payout, pattern);
                            for (uint32_t i = all.first[p]; i < all.first[p + 1]; ++i) {
                              const SuitClass& c = all.classes[i];
@@ -102,9 +102,9 @@ void ForEachClass(const HoldTables& tables, const HoldPatterns& patterns,
 }  // namespace
 
 PatternKinds::PatternKinds(const HoldPatterns& patterns, const RankPattern& pattern,
-                           const std::vector<bool>& active) {
-  auto kind = [&active](int k) {
-    return k == kNoPattern || !active[static_cast<std::size_t>(k)] ? kNoKind : static_cast<Kind>(k);
+                           const std::vector<Kind>& number_of) {
+  auto kind = [&number_of](int k) {
+    return k == kNoPattern ? kNoKind : number_of[static_cast<std::size_t>(k)];
   };
   for (unsigned m = 0; m < 32; ++m) {
     of[0][m] = kind(patterns.PatternOf(pattern.multiset[m], false));
@@ -116,7 +116,8 @@ PatternKinds::PatternKinds(const HoldPatterns& patterns, const RankPattern& patt
 
 std::vector<bool> KindsOfBestPlay(const HoldTables& tables, const HoldPatterns& patterns,
                                   int threads) {
-  const std::vector<bool> every(patterns.Kinds(), true);
+  std::vector<Kind> every(patterns.Kinds());
+  std::iota(every.begin(), every.end(), Kind{0});
   std::vector<std::vector<uint8_t>> marks(static_cast<std::size_t>(std::max(threads, 1)),
                                           std::vector<uint8_t>(patterns.Kinds(), 0));
   ForEachClass(tables, patterns, every, threads,
@@ -147,19 +148,30 @@ std::vector<bool> KindsOfBestPlay(const HoldTables& tables, const HoldPatterns& 
 
 ChartDeals CollectChartDeals(const HoldTables& tables, const HoldPatterns& patterns,
                              const std::vector<bool>& active, int threads) {
-  const std::size_t kinds = patterns.Kinds();
+  // The active kinds numbered densely: short bit sets and sums for each class.
+  std::vector<Kind> number_of(patterns.Kinds(), kNoKind);
+  std::vector<Kind> id_of;
+  for (std::size_t k = 0; k < patterns.Kinds(); ++k) {
+    if (!active[k]) continue;
+    number_of[k] = static_cast<Kind>(id_of.size());
+    id_of.push_back(static_cast<Kind>(k));
+  }
+  const std::size_t kinds = id_of.size();
   const std::size_t words = (kinds + 63) / 64;
-  struct Scratch {
+  // Each thread's own, on cache lines of its own, so that no two threads write to one.
+  struct alignas(64) Scratch {
     std::vector<int64_t> most, least;
     std::vector<uint64_t> marks;
     std::vector<Kind> found;
   };
   std::vector<SetTable> tables_of(static_cast<std::size_t>(std::max(threads, 1)), SetTable(kinds));
-  std::vector<Scratch> scratch(tables_of.size(), Scratch{std::vector<int64_t>(kinds),
-                                                         std::vector<int64_t>(kinds),
-                                                         std::vector<uint64_t>(words, 0),
+  constexpr std::size_t kApart = 16;  // room to spare after the hot words
+  std::vector<Scratch> scratch(tables_of.size(), Scratch{std::vector<int64_t>(kinds + kApart),
+                                                         std::vector<int64_t>(kinds + kApart),
+                                                         std::vector<uint64_t>(words + kApart, 0),
                                                          {}});
-  ForEachClass(tables, patterns, active, threads,
+  for (Scratch& s : scratch) s.found.reserve(32 + kApart);
+  ForEachClass(tables, patterns, number_of, threads,
                [&](const SuitClass& c, const PatternKinds& of,
                    const std::array<int64_t, 32>& values, int thread) {
                  Scratch& s = scratch[static_cast<std::size_t>(thread)];
@@ -223,6 +235,7 @@ ChartDeals CollectChartDeals(const HoldTables& tables, const HoldPatterns& patte
   });
   ChartDeals deals;
   deals.kinds = kinds;
+  deals.id_of = std::move(id_of);
   deals.first.push_back(0);
   for (const uint32_t s : order) {
     for (uint32_t e = m.first[s]; e < m.first[s + 1]; ++e) {

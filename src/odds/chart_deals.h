@@ -26,9 +26,9 @@ inline constexpr Kind kNoKind = UINT16_MAX;
 struct PatternKinds {
   std::array<std::array<Kind, 32>, 3> of;  // [not / in one suit / with a flush penalty][hold]
 
-  // Kinds not marked active count as no kind.
+  // Kinds by their number in `number_of` (HoldPatterns' id to it); kNoKind there is no kind.
   PatternKinds(const HoldPatterns& patterns, const RankPattern& pattern,
-               const std::vector<bool>& active);
+               const std::vector<Kind>& number_of);
   Kind KindOf(const SuitClass& c, unsigned hold) const {
     if (hold == 0) return of[0][0];
     for (const unsigned group : c.group) {
@@ -49,7 +49,9 @@ std::vector<bool> KindsOfBestPlay(const HoldTables& tables, const HoldPatterns& 
 // kind under one pay table, times kCommonDraws: the deals summed, each holding
 // the cards of that kind worth most, or worth least; and with best play.
 struct ChartDeals {
-  std::size_t kinds = 0;        // every kind is below this
+  // The active kinds numbered 0 .. kinds - 1, ascending with HoldPatterns' id.
+  std::size_t kinds = 0;
+  std::vector<Kind> id_of;      // HoldPatterns' id of each kind
   std::vector<uint32_t> first;  // the kinds of set s: first[s] .. first[s + 1] - 1
   std::vector<Kind> kind;       // ascending within each set
   std::vector<int64_t> deals;   // per set, of the 2,598,960

@@ -149,20 +149,43 @@ std::size_t ChartSearch::Lines(const std::vector<uint16_t>& family_of) const {
 }
 
 int64_t ChartSearch::GainOf(const std::vector<Kind>& order, const std::vector<Kind>& kinds) const {
-  std::vector<std::size_t> at(kinds_);
+  std::vector<std::size_t>& at = scratch_at_;
+  at.resize(kinds_);
   for (std::size_t i = 0; i < order.size(); ++i) at[order[i]] = i;
-  std::vector<bool> seen(sets_.Sets(), false);
-  int64_t gain = 0;
+  // The other kinds keep their order, so a set that the moved kinds do not
+  // play now gets the first of them it has if that goes before its line.
+  // Sets and kinds are marked with this call's number.
+  seen_.resize(sets_.Sets(), 0);
+  moved_.resize(kinds_, 0);
+  first_moved_.resize(sets_.Sets());
+  ++call_;
+  touched_.clear();
+  for (const Kind k : kinds) moved_[k] = call_;
   for (const Kind k : kinds) {
     for (const Posting& p : postings_[k]) {
-      if (seen[p.set]) continue;
-      seen[p.set] = true;
-      uint32_t top = sets_.first[p.set];
-      for (uint32_t e = top + 1; e < sets_.first[p.set + 1]; ++e) {
+      if (seen_[p.set] != call_) {
+        seen_[p.set] = call_;
+        first_moved_[p.set] = p.entry;
+        touched_.push_back(p.set);
+      } else if (at[k] < at[sets_.kind[first_moved_[p.set]]]) {
+        first_moved_[p.set] = p.entry;
+      }
+    }
+  }
+  int64_t gain = 0;
+  for (const uint32_t s : touched_) {
+    const uint32_t now = top_[s];
+    uint32_t top = now;
+    if (moved_[sets_.kind[now]] == call_) {
+      // Played by a moved kind: any of its kinds may play it now.
+      top = sets_.first[s];
+      for (uint32_t e = top + 1; e < sets_.first[s + 1]; ++e) {
         if (at[sets_.kind[e]] < at[sets_.kind[top]]) top = e;
       }
-      gain += sets_.value[top] - sets_.value[top_[p.set]];
+    } else if (at[sets_.kind[first_moved_[s]]] < at[sets_.kind[now]]) {
+      top = first_moved_[s];
     }
+    gain += sets_.value[top] - sets_.value[now];
   }
   return gain;
 }

@@ -62,6 +62,13 @@ class ChartSearch {
   std::vector<std::vector<Posting>> postings_;
   std::vector<uint32_t> top_;
   std::vector<uint32_t> second_;
+  // GainOf's own, kept from call to call.
+  mutable std::vector<std::size_t> scratch_at_;
+  mutable std::vector<uint32_t> seen_;
+  mutable std::vector<uint32_t> moved_;
+  mutable std::vector<uint32_t> first_moved_;
+  mutable std::vector<uint32_t> touched_;
+  mutable uint32_t call_ = 0;
 };
 
 }  // namespace dealwise

@@ -36,10 +36,11 @@ void WriteLines(const ChartDeals& sets, const ChartSearch& search, const HoldPat
   // A run's order matters where a deal it plays has two of its kinds.
   std::vector<bool> ordered(runs.size(), false);
   for (std::size_t s = 0; s < sets.Sets(); ++s) {
-    const Kind played = sets.kind[search.Played(s)];
+    const Kind played = sets.id_of[sets.kind[search.Played(s)]];
     const std::size_t run = run_of[played];
     for (uint32_t e = sets.first[s]; e < sets.first[s + 1]; ++e) {
-      if (sets.kind[e] != played && run_of[sets.kind[e]] == run) ordered[run] = true;
+      const Kind k = sets.id_of[sets.kind[e]];
+      if (k != played && run_of[k] == run) ordered[run] = true;
     }
   }
   // A kind the chart never plays still belongs to a line if every deal that
@@ -49,9 +50,9 @@ void WriteLines(const ChartDeals& sets, const ChartSearch& search, const HoldPat
   // 1 + the position of the latest line that plays a deal having the kind; 0 for none.
   std::vector<std::size_t> latest_play(patterns.Kinds(), 0);
   for (std::size_t s = 0; s < sets.Sets(); ++s) {
-    const std::size_t after = position[sets.kind[search.Played(s)]] + 1;
+    const std::size_t after = position[sets.id_of[sets.kind[search.Played(s)]]] + 1;
     for (uint32_t e = sets.first[s]; e < sets.first[s + 1]; ++e) {
-      std::size_t& latest = latest_play[sets.kind[e]];
+      std::size_t& latest = latest_play[sets.id_of[sets.kind[e]]];
       latest = std::max(latest, after);
     }
   }
@@ -116,41 +117,40 @@ StrategyChart BuildStrategyChart(const HoldTables& tables, const HoldPatterns& p
   const ChartDeals sets = CollectChartDeals(tables, patterns, active, threads);
   ChartSearch search(sets);
   search.Run();
-  // Kinds of one family share a line: the families numbered in order of their names.
-  std::vector<uint16_t> family_of(patterns.Kinds());
+  // Kinds of one family share a line: the families numbered as first met.
+  std::vector<uint16_t> family_of(sets.kinds);
   {
-    std::vector<std::string> families;
-    for (std::size_t k = 0; k < patterns.Kinds(); ++k)
-      families.push_back(patterns.Pattern(k).family);
-    std::sort(families.begin(), families.end());
-    for (std::size_t k = 0; k < patterns.Kinds(); ++k)
-      family_of[k] = static_cast<uint16_t>(
-          std::lower_bound(families.begin(), families.end(), patterns.Pattern(k).family) -
-          families.begin());
+    std::vector<const std::string*> families;
+    for (std::size_t k = 0; k < sets.kinds; ++k) {
+      const std::string& family = patterns.Pattern(sets.id_of[k]).family;
+      std::size_t f = 0;
+      while (f < families.size() && *families[f] != family) ++f;
+      if (f == families.size()) families.push_back(&family);
+      family_of[k] = static_cast<uint16_t>(f);
+    }
   }
   int64_t best_play = 0;
   for (const int64_t b : sets.best) best_play += b;
   search.FitLines(family_of, kMostLines, best_play / kMostGivenUpShare);
 
-  int64_t best_sum = 0, least_sum = 0;
-  std::vector<bool> played(patterns.Kinds(), false);
+  int64_t least_sum = 0;
+  std::vector<bool> played(sets.kinds, false);
   for (std::size_t s = 0; s < sets.Sets(); ++s) {
     played[sets.kind[search.Played(s)]] = true;
-    best_sum += sets.best[s];
     least_sum += sets.least[search.Played(s)];
   }
   std::vector<Kind> order;
   StrategyChart chart;
   for (const Kind kind : search.Order()) {
     if (!played[kind]) continue;
-    order.push_back(kind);
-    chart.order.push_back(static_cast<int>(kind));
+    order.push_back(sets.id_of[kind]);
+    chart.order.push_back(static_cast<int>(sets.id_of[kind]));
   }
   WriteLines(sets, search, patterns, active, order, chart);
   const Int128 whole = static_cast<Int128>(kDeals) * kCommonDraws;
   chart.chart_return = Fraction(search.Return(), whole);
   chart.least_return = Fraction(least_sum, whole);
-  chart.best_return = Fraction(best_sum, whole);
+  chart.best_return = Fraction(best_play, whole);
   return chart;
 }
 

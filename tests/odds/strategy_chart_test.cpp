@@ -197,7 +197,8 @@ TEST(HoldKinds, LookupsAgreeWithTheNames) {
   }
   // Every class of some patterns, by the chart's own lookup.
   const RankPatterns& all = TheRankPatterns();
-  const std::vector<bool> every(patterns.Kinds(), true);
+  std::vector<Kind> every(patterns.Kinds());
+  for (std::size_t k = 0; k < every.size(); ++k) every[k] = static_cast<Kind>(k);
   int holds = 0, penalties = 0;
   for (std::size_t p = 0; p < all.patterns.size(); p += 97) {
     const PatternKinds kinds(patterns, all.patterns[p], every);
