@@ -80,23 +80,23 @@ class alignas(64) SetTable {
 template <typename Visit>
 void ForEachClass(const HoldTables& tables, const HoldPatterns& patterns,
                   const std::vector<Kind>& number_of, int threads, Visit&& visit) {
-  const RankPatterns& all = TheRankPatterns();
-  ForEachRunInParallel(all.patterns.size(), kRun, threads,
-                       [&](std::size_t begin, std::size_t end, int thread) {
-                         std::array<int64_t, 32> totals;
-                         for (std::size_t p = begin; p < end; ++p) {
-                           const RankPattern& pattern = all.patterns[p];
-                           const PatternKinds kinds(patterns, pattern, number_of);
-                           const PatternTotals pattern_totals(tables.payout, pattern);
-                           for (uint32_t i = all.first[p]; i < all.first[p + 1]; ++i) {
-                             const SuitClass& c = all.classes[i];
-                             pattern_totals.TotalsOf(c, totals);
-                             for (unsigned m = 0; m < 32; ++m)
-                               totals[m] *= kHoldScale[kSubsetSize[m]];
-                             visit(c, kinds, totals, thread);
-                           }
-                         }
-                       });
+  // The classes of each pattern come from its shape.
+  const PatternShapes& all = ThePatternShapes();
+  ForEachRunInParallel(
+      all.Count(), kRun, threads, [&](std::size_t begin, std::size_t end, int thread) {
+        std::array<int64_t, 32> totals;
+        for (std::size_t p = begin; p < end; ++p) {
+          const RankPattern& pattern = all.patterns[p];
+          const PatternKinds kinds(patterns, pattern, number_of);
+          const PatternTotals pattern_totals(tables.payout, pattern);
+          for (const ShapeClass& shape_class : all.ShapeOfPattern(p).classes) {
+            const SuitClass c{static_cast<uint16_t>(p), shape_class.deals, shape_class.cards};
+            pattern_totals.TotalsOf(c, totals);
+            for (unsigned m = 0; m < 32; ++m) totals[m] *= kHoldScale[kSubsetSize[m]];
+            visit(c, kinds, totals, thread);
+          }
+        }
+      });
 }
 
 }  // namespace

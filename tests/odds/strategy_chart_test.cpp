@@ -196,19 +196,21 @@ TEST(HoldKinds, LookupsAgreeWithTheNames) {
     }
   }
   // Every class of some patterns, by the chart's own lookup.
-  const RankPatterns& all = TheRankPatterns();
+  const PatternShapes& all = ThePatternShapes();
   std::vector<Kind> every(patterns.Kinds());
   for (std::size_t k = 0; k < every.size(); ++k) every[k] = static_cast<Kind>(k);
   int holds = 0, penalties = 0;
-  for (std::size_t p = 0; p < all.patterns.size(); p += 97) {
+  for (std::size_t p = 0; p < all.Count(); p += 97) {
     const PatternKinds kinds(patterns, all.patterns[p], every);
-    for (uint32_t i = all.first[p]; i < all.first[p + 1]; ++i) {
-      const FiveCards cards = CardsOfClass(all.patterns[p], all.classes[i]);
+    for (const ShapeClass& shape_class : all.ShapeOfPattern(p).classes) {
+      const SuitClass c{static_cast<uint16_t>(p), shape_class.deals, shape_class.cards};
+      const FiveCards cards = CardsOfClass(all.patterns[p], c);
       for (unsigned m = 0; m < 32; ++m) {
         const int id = KindByCards(patterns, cards, m, PairRule::Jacks);
-        const Kind kind = kinds.KindOf(all.classes[i], m);
+        const Kind kind = kinds.KindOf(c, m);
         ASSERT_EQ(kind == kNoKind ? kNoPattern : static_cast<int>(kind), id)
-            << "pattern " << p << " class " << i << " subset " << m;
+            << "pattern " << p << " cards " << static_cast<int>(c.group[0]) << ","
+            << static_cast<int>(c.group[1]) << " subset " << m;
         ++holds;
         if (id != kNoPattern && patterns.HasPenalty(static_cast<std::size_t>(id))) ++penalties;
       }
