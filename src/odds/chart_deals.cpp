@@ -175,10 +175,12 @@ ChartDeals CollectChartDeals(const HoldTables& tables, const HoldPatterns& patte
                [&](const SuitClass& c, const PatternKinds& of,
                    const std::array<int64_t, 32>& values, int thread) {
                  Scratch& s = scratch[static_cast<std::size_t>(thread)];
+                 std::array<Kind, 32> kind_of;
+                 of.KindsOf(c, kind_of);
                  int64_t top = 0;
                  for (unsigned m = 0; m < 32; ++m) {
                    top = std::max(top, values[m]);
-                   const Kind k = of.KindOf(c, m);
+                   const Kind k = kind_of[m];
                    if (k == kNoKind) continue;
                    uint64_t& word = s.marks[k >> 6];
                    const uint64_t bit = uint64_t{1} << (k & 63);

@@ -36,6 +36,22 @@ struct PatternKinds {
     }
     return of[kSubsetSize[hold] == 1 ? 1 : 0][hold];
   }
+  // KindOf of all 32 holds at once, from bit masks of the holds in each state.
+  void KindsOf(const SuitClass& c, std::array<Kind, 32>& kinds) const {
+    constexpr uint32_t kSingles = 1u << 1 | 1u << 2 | 1u << 4 | 1u << 8 | 1u << 16;
+    uint32_t within = 0, whole = 0;
+    for (const unsigned group : c.group) {
+      if (group == 0) continue;
+      within |= kHoldsWithin[group];
+      whole |= 1u << group;
+    }
+    const uint32_t penalty = within & ~whole & ~1u;
+    const uint32_t suited = (within | kSingles) & ~1u;
+    for (unsigned m = 0; m < 32; ++m) {
+      const unsigned state = (penalty >> m & 1) != 0 ? 2 : (suited >> m & 1);
+      kinds[m] = of[state][m];
+    }
+  }
 };
 
 // The kinds of the holds that best play keeps somewhere (the first of equal

@@ -205,9 +205,12 @@ TEST(HoldKinds, LookupsAgreeWithTheNames) {
     for (const ShapeClass& shape_class : all.ShapeOfPattern(p).classes) {
       const SuitClass c{static_cast<uint16_t>(p), shape_class.deals, shape_class.cards};
       const FiveCards cards = CardsOfClass(all.patterns[p], c);
+      std::array<Kind, 32> all_kinds;
+      kinds.KindsOf(c, all_kinds);
       for (unsigned m = 0; m < 32; ++m) {
         const int id = KindByCards(patterns, cards, m, PairRule::Jacks);
         const Kind kind = kinds.KindOf(c, m);
+        EXPECT_EQ(all_kinds[m], kind) << "pattern " << p << " subset " << m;
         ASSERT_EQ(kind == kNoKind ? kNoPattern : static_cast<int>(kind), id)
             << "pattern " << p << " cards " << static_cast<int>(c.group[0]) << ","
             << static_cast<int>(c.group[1]) << " subset " << m;
