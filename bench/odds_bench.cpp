@@ -65,19 +65,6 @@ int main() {
                 first * 1e3, best * 1e3, kRuns);
   }
   {
-    double best_one = 1e9, best_all = 1e9;
-    for (int run = 0; run < kRuns; ++run) {
-      auto start = Clock::now();
-      (void)BuildRankPatterns(1);
-      best_one = std::min(best_one, SecondsSince(start));
-      start = Clock::now();
-      (void)BuildRankPatterns(DefaultThreads());
-      best_all = std::min(best_all, SecondsSince(start));
-    }
-    std::printf("chart's classes: %8.2f ms on 1 core, %.2f ms on %d (best of %d, once a process)\n",
-                best_one * 1e3, best_all * 1e3, DefaultThreads(), kRuns);
-  }
-  {
     const HoldTables tables = BuildHoldTables(full_pay);
     double best_one = 1e9;
     for (int run = 0; run < kRuns; ++run) {
@@ -157,6 +144,7 @@ int main() {
   std::printf("all 32 ranked:   %8.3f us per hand (average over %d random hands)\n",
               ranking_s * 1e6 / kRankedHands, kRankedHands);
 
+  // The chart as --strategy makes it, the hold patterns of the pair rule included.
   double best_chart = 1e9;
   std::size_t chart_lines = 0;
   for (int run = 0; run < kRuns; ++run) {

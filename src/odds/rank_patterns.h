@@ -1,4 +1,6 @@
-// The deal classes grouped by their ranks.
+// The deal classes grouped by their ranks, every class listed (as the strategy
+// chart takes them; the analysis of a table lists them by shape instead,
+// pattern_shapes.h).
 //
 // Most of what a hold of a deal is worth depends only on the ranks of the five
 // cards: the 134,459 suit classes share 6,175 rank patterns. Only the sets of

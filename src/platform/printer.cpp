@@ -6,4 +6,6 @@ namespace dealwise {
 
 void PrinterWriteLine(const std::string& line) { platform::ActiveParts().printer.WriteLine(line); }
 
+int PrintsGivenUp() { return platform::ActiveParts().printer.budgets_run_out(); }
+
 }  // namespace dealwise

@@ -7,5 +7,7 @@
 namespace dealwise {
 
 void PrinterWriteLine(const std::string& line);
+// How many prints so far the printer did not take within their budget.
+int PrintsGivenUp();
 
 }  // namespace dealwise

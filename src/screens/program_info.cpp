@@ -23,9 +23,9 @@ std::string GameUsage() {
          "\n"
          "Settings, from the environment: DEALWISE_VIDEO (window or headless),\n"
          "DEALWISE_SCALE, DEALWISE_RENDERER, DEALWISE_MOUSE, DEALWISE_HEAP,\n"
-         "DEALWISE_PRINTER, and for a headless run DEALWISE_INPUT, DEALWISE_CLOCK,\n"
-         "DEALWISE_SNAPSHOT, DEALWISE_STATE and DEALWISE_TRACE; for tests of the\n"
-         "window, DEALWISE_WAIT_LOG.\n"
+         "DEALWISE_PRINTER, DEALWISE_WAIT_LOG (for tests), and for a headless run\n"
+         "DEALWISE_INPUT, DEALWISE_CLOCK, DEALWISE_SNAPSHOT, DEALWISE_STATE and\n"
+         "DEALWISE_TRACE.\n"
          "\n"
          "In the game, H on the title screen or at the bet prompt opens the help: 100\n"
          "lines, paged with the arrow keys, printed with F5. The manual: man 6 dealwise.\n";

@@ -6,6 +6,7 @@
 #include "mouse/pointer.h"
 #include "mouse/polling_loop.h"
 #include "platform/heap_budget.h"
+#include "platform/printer.h"
 #include "rules/state_report.h"
 #include "screens/cut_off_release.h"
 #include "toolkit/window_stack.h"
@@ -28,6 +29,7 @@ StateReport RunReport() {
       {"CutOffReleases", text(CutOffReleases)},
       {"HeapBlocksInUse", text(platform::HeapBlocksInUse())},
       {"HeapBytesInUse", text(platform::HeapBytesInUse())},
+      {"PrintsGivenUp", text(PrintsGivenUp())},
   };
 }
 

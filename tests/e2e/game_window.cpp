@@ -173,9 +173,9 @@ void GameWindow::KeepForInspection(const Frame& frame, const std::string& what) 
     std::cerr << "last screenshot kept as " << std::filesystem::absolute(name) << "\n";
 }
 
-void GameWindow::Keys(const std::vector<std::string>& names) {
+void GameWindow::Keys(const std::vector<std::string>& names, int delay_ms) {
   Step();
-  std::vector<std::string> argv = {"xdotool", "key", "--delay", "40"};
+  std::vector<std::string> argv = {"xdotool", "key", "--delay", std::to_string(delay_ms)};
   argv.insert(argv.end(), names.begin(), names.end());
   EXPECT_TRUE(desktop_.Tool(argv)) << "xdotool could not press the keys";
 }

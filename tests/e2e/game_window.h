@@ -53,8 +53,9 @@ class GameWindow {
   std::optional<Frame> WatchFor(const std::string& what, const FrameCheck& check,
                                 milliseconds limit = kStepLimit);
 
-  // Key presses by X key names ("b", "2", "Return", "Escape", "Next").
-  void Keys(const std::vector<std::string>& names);
+  // Key presses by X key names ("b", "2", "Return", "Escape", "Next"),
+  // delay_ms apart.
+  void Keys(const std::vector<std::string>& names, int delay_ms = 40);
   // Moves the desktop mouse over a screen pixel, waits until the game draws
   // its pointer there, and clicks. False (and a test failure) when the
   // pointer never followed.

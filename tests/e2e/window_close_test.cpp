@@ -1,6 +1,7 @@
 // Closing the window ends the game cleanly wherever it waits: exit status
 // 0, no sanitizer report, and the end state written as on any normal end.
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -17,11 +18,6 @@ namespace dealwise::e2e {
 namespace {
 
 using test::PrintTo;
-
-// How long a close may take to end the game while the printer stalls: one
-// print's budget and the way out, with room for a busy machine; thirty
-// prints waiting line by line would take minutes.
-constexpr milliseconds kCloseLimit{5000};
 
 // A win of 9999 units counts up for about 400 seconds.
 constexpr const char* kHugeMultiple = "9999";
@@ -135,9 +131,12 @@ const std::vector<CloseCase> kMoments = {
 
 INSTANTIATE_TEST_SUITE_P(AtEveryMoment, WindowClosed, testing::ValuesIn(kMoments), test::CaseName);
 
-// F5 over and over at a printer that never reads: each print gives up within
-// a fifth of a second, so a close request waits for the print in hand at
-// most, not for thirty of them line by line.
+// F5 over and over at a printer that never reads: each print gives up
+// after a fifth of a second at the earliest, so a close request waits for
+// the print in hand at most, not for thirty of them line by line. However
+// busy the machine, the thirty cannot all have given up by the time the
+// close comes (they take six seconds at least), so the game's count of
+// prints given up shows whether it waited for them.
 TEST(WindowClosedWhilePrinting, EndsWithinAPrintsBudget) {
   const test::TempDir dir;
   const std::string fifo = dir.File("printer");
@@ -149,15 +148,19 @@ TEST(WindowClosedWhilePrinting, EndsWithinAPrintsBudget) {
   ASSERT_NO_FATAL_FAILURE(BeginGame(g));
   g.Keys({"h"});
   ASSERT_TRUE(g.WaitFor("help", HelpShown));
-  g.Keys(std::vector<std::string>(30, "F5"));
+  // The keys at once, so that typing them takes far less than the prints.
+  g.Keys(std::vector<std::string>(30, "F5"), 0);
   const auto asked = std::chrono::steady_clock::now();
   g.RequestClose();
-  const auto end = g.WaitForExit(kCloseLimit);
+  const auto end = g.WaitForExit();
   const auto took = std::chrono::steady_clock::now() - asked;
   ASSERT_TRUE(EndedCleanly(end, g.Output()));
+  const int given_up = std::atoi(g.EndState()["PrintsGivenUp"].c_str());
   std::cout << "closed while printing: ended "
             << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
-            << " ms after the close request\n";
+            << " ms after the close request, " << given_up << " prints given up\n";
+  EXPECT_GE(given_up, 1) << "the printer never stalled a print";
+  EXPECT_LT(given_up, 30) << "the close waited for every print";
 }
 
 }  // namespace

@@ -155,5 +155,27 @@ TEST(TableAnalysis, IsTheSameOnAnyNumberOfThreads) {
   }
 }
 
+// Several tables share the threads: each gets its own analysis, whatever the
+// number of threads and tables, the pair rule changing between them too.
+TEST(TableAnalysis, SeveralTablesGetTheirOwnAnalysesOnAnyNumberOfThreads) {
+  const std::vector<PayTable> tables = {TableOf({1, 2, 3, 4, 6, 9, 25, 50, 800}),
+                                        TableOf({1, 2, 3, 4, 5, 6, 25, 50, 800}, PairRule::Tens),
+                                        TableOf({0, 0, 0, 0, 0, 0, 0, 0, 9999}), PayTable{},
+                                        TableOf({1, 2, 3, 4, 6, 9, 25, 50, 800})};
+  std::vector<TableAnalysis> alone;
+  for (const PayTable& table : tables) alone.push_back(AnalyzeTable(BuildHoldTables(table), 1));
+  for (int threads : {1, 3, 8}) {
+    const std::vector<TableAnalysis> shared = AnalyzeTables(tables, threads);
+    ASSERT_EQ(shared.size(), tables.size());
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+      EXPECT_EQ(shared[i].expected_return, alone[i].expected_return) << threads << " table " << i;
+      EXPECT_EQ(shared[i].class_probability, alone[i].class_probability)
+          << threads << " table " << i;
+      EXPECT_EQ(shared[i].variance, alone[i].variance) << threads << " table " << i;
+    }
+  }
+  EXPECT_TRUE(AnalyzeTables({}, 4).empty());
+}
+
 }  // namespace
 }  // namespace dealwise

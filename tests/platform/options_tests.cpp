@@ -48,7 +48,8 @@ TEST(Options, EveryVariableIsRead) {
                            {"DEALWISE_CLOCK", "23:59:58.07"},
                            {"DEALWISE_SCALE", "16"},
                            {"DEALWISE_RENDERER", "Software"},
-                           {"DEALWISE_PRINTER", "/tmp/printout"}},
+                           {"DEALWISE_PRINTER", "/tmp/printout"},
+                           {"DEALWISE_WAIT_LOG", "waits.txt"}},
                           {"s", "T"});
   EXPECT_EQ(o.video, VideoKind::Headless);
   EXPECT_EQ(o.input_path, "in.txt");
@@ -61,6 +62,7 @@ TEST(Options, EveryVariableIsRead) {
   EXPECT_EQ(o.scale, 16);
   EXPECT_EQ(o.renderer, "software");
   EXPECT_EQ(o.printer_path, "/tmp/printout");
+  EXPECT_EQ(o.wait_log_path, "waits.txt");
   EXPECT_EQ(o.params, (std::vector<std::string>{"s", "T"}));
 }
 

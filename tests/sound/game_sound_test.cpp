@@ -14,8 +14,8 @@
 #include "platform/window/speaker_format.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
-#include "support/title_watch.h"
 #include "support/virtual_display.h"
+#include "support/wait_log.h"
 #include "tone_analysis.h"
 
 namespace dealwise::test {
@@ -34,9 +34,10 @@ constexpr SweepShape kDealClick{150, 10, 5, 40};
 // A fault in the game spoils every sounding of a cue alike.
 constexpr int kBeeps = 3;
 constexpr int kClicks = 10;  // five card backs at the start, five dealt cards
-// The sanitizer build is slow to start; these only bound a hang.
-constexpr auto kStartTimeout = milliseconds(60000);
-constexpr auto kEndTimeout = milliseconds(30000);
+// Only there to catch a hang: the sanitizer build on a busy machine.
+constexpr auto kHangLimit = milliseconds(120000);
+// A player's pause between keys, once the game has handled the last one.
+constexpr auto kPause = milliseconds(300);
 
 std::string Describe(const std::vector<TonePiece>& pieces) {
   std::string text;
@@ -70,9 +71,9 @@ double Ms(double samples) { return 1000.0 * samples / kRate; }
 TEST(GameSound, ErrorBeepAndDealClicksReachTheAudioDevice) {
   TempDir dir;
   VirtualDisplay display;
-  TitleWatch watch(display.name());
   const std::string game = DEALWISE_GAME;
   const std::string recording = dir.File("out.raw");
+  const std::string waits = dir.File("waits.txt");
   LaunchSpec launch;
   // S: sound on, for the clicks of the card backs and of the deal.
   launch.argv = {game, "s"};
@@ -81,7 +82,8 @@ TEST(GameSound, ErrorBeepAndDealClicksReachTheAudioDevice) {
                 // The GL driver is unloaded before the leak check and leaves
                 // blocks LeakSanitizer cannot name, so nothing could tell them
                 // from the game's own; the software renderer draws the same.
-                "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"};
+                "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
+                "DEALWISE_WAIT_LOG=" + waits};
   if (const std::string supp = DEALWISE_LSAN_SUPPRESSIONS; !supp.empty()) {
     launch.env.push_back("LSAN_OPTIONS=suppressions=" + supp);
   }
@@ -90,26 +92,34 @@ TEST(GameSound, ErrorBeepAndDealClicksReachTheAudioDevice) {
   ChildProcess run(launch);
   auto log = [&] { return "\ngame output:\n" + ReadFileBytes(launch.output_path); };
 
-  ASSERT_TRUE(WaitForTitleScreen(watch, run, std::chrono::steady_clock::now(), kStartTimeout))
+  ASSERT_TRUE(WaitForShownWait(waits, 0, run, kHangLimit))
       << "the title screen did not appear" << log();
-  const std::optional<std::string> window = display.WaitForWindow("Dealwise", kStartTimeout);
+  const std::optional<std::string> window = display.WaitForWindow("Dealwise", kHangLimit);
   ASSERT_TRUE(window) << "xdotool cannot find the game's window" << log();
-  // The audio device rests once nothing has sounded for a while: the first
-  // beep must wake it and still start on time.
-  std::this_thread::sleep_for(milliseconds(1500));
-  // The keyboard buffer keeps keys typed ahead, so each key is handled by
-  // the screen it is meant for however slow the build; the pauses keep the
-  // sounds apart as a player's would.
+  // Each key once the game has handled the last and sleeps for input alone,
+  // the audio device at rest (its wait log says so): before the key only
+  // input could wake it, so its next such wait comes after the key and its
+  // sounds. Each cue thus wakes the resting device and must still start on
+  // time, and the cues come apart in the recording.
+  const auto asleep = [&](int64_t since, const std::string& after) {
+    ASSERT_TRUE(WaitForShownWait(waits, since, run, kHangLimit,
+                                 [](const WaitLine& line) { return line.timeout_ms == -1; }))
+        << "the game did not come to rest after " << after << log();
+  };
+  const auto type = [&](const std::string& key) {
+    const int64_t since = SteadyNowNs();
+    ASSERT_TRUE(display.TypeKeys(*window, {key}));
+    asleep(since, key);
+    std::this_thread::sleep_for(kPause);
+  };
+  ASSERT_NO_FATAL_FAILURE(asleep(0, "the title screen"));
   for (int i = 0; i < kBeeps; ++i) {
-    ASSERT_TRUE(display.TypeKeys(*window, {"space"}));  // not a title-screen key: the error beep
-    std::this_thread::sleep_for(milliseconds(300));
+    ASSERT_NO_FATAL_FAILURE(type("space"));  // not a title-screen key: the error beep
   }
-  ASSERT_TRUE(display.TypeKeys(*window, {"b"}));  // the table: five card backs, five clicks
-  std::this_thread::sleep_for(milliseconds(1500));
-  ASSERT_TRUE(display.TypeKeys(*window, {"1"}));  // a bet of one: the count tick and the deal
-  std::this_thread::sleep_for(milliseconds(1500));
+  ASSERT_NO_FATAL_FAILURE(type("b"));                  // the table: five card backs, five clicks
+  ASSERT_NO_FATAL_FAILURE(type("1"));                  // a bet of one: the count tick and the deal
   ASSERT_TRUE(display.TypeKeys(*window, {"Escape"}));  // quit during the hold selection
-  const std::optional<int> status = run.Wait(kEndTimeout);
+  const std::optional<int> status = run.Wait(kHangLimit);
   ASSERT_TRUE(status) << "the game did not end after Esc" << log();
   ASSERT_EQ(*status, 0) << log();
 

@@ -93,5 +93,28 @@ TEST(FramePacing, TheCostEstimateRisesAtOnceAndFallsGradually) {
       milliseconds(2));
 }
 
+TEST(FramePacing, WaitingForThePlayerDoesNotFadeTheCostEstimate) {
+  FramePacing pacing;
+  pacing.Shown(kT0, milliseconds(40));  // a busy machine
+  const Clock::time_point asked = kT0 + milliseconds(45);
+  const Clock::time_point answered = asked + std::chrono::seconds(10);
+  pacing.Waited(asked, answered);
+  EXPECT_EQ(pacing.Cost(answered), milliseconds(40));
+  // A 20 ms step of a cue at once after the key gets no present that would
+  // outlast it; the time after the wait still fades the estimate.
+  EXPECT_FALSE(pacing.ShowNow(answered, answered + milliseconds(20), /*at_once=*/true));
+  EXPECT_EQ(
+      pacing.Cost(answered + FramePacing::kCostHold + FramePacing::kCostHalfLife - milliseconds(5)),
+      milliseconds(20));
+  // A present during the wait counts from its own end.
+  FramePacing shown_in_wait;
+  shown_in_wait.Shown(kT0, milliseconds(40));
+  shown_in_wait.Shown(asked + milliseconds(100), milliseconds(40));
+  shown_in_wait.Waited(asked, answered);
+  EXPECT_EQ(shown_in_wait.Cost(answered + FramePacing::kCostHold), milliseconds(40));
+  EXPECT_LT(shown_in_wait.Cost(answered + FramePacing::kCostHold + milliseconds(1)),
+            milliseconds(40));
+}
+
 }  // namespace
 }  // namespace dealwise::platform

@@ -13,6 +13,11 @@ void FramePacing::Shown(Clock::time_point start, Clock::duration took) {
   last_start_ = start;
 }
 
+void FramePacing::Waited(Clock::time_point from, Clock::time_point to) {
+  const Clock::time_point since = std::max(from, cost_noted_);
+  if (to > since) cost_noted_ += to - since;
+}
+
 FramePacing::Clock::duration FramePacing::Cost(Clock::time_point now) const {
   const Clock::duration faded_for = now - cost_noted_ - kCostHold;
   if (faded_for <= Clock::duration::zero()) return cost_;

@@ -28,6 +28,12 @@ class FramePacing {
   // A present that began at `start` and took `took`.
   void Shown(Clock::time_point start, Clock::duration took);
 
+  // The game waited for the player from `from` to `to`: a wait that has no
+  // deadline kept nothing from the screen, so that time does not fade the
+  // estimate, and the first present after it is judged by the cost last
+  // seen (on a busy machine a present after a pause is as slow as before).
+  void Waited(Clock::time_point from, Clock::time_point to);
+
   // What a present is expected to cost at `now`: quick to rise to a slower
   // present, a quarter of the way down at each quicker one, and fading while
   // no present is measured.

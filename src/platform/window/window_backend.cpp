@@ -44,10 +44,11 @@ constexpr auto kNoWindowPoll = milliseconds(30);
 constexpr auto kFineWait = milliseconds(2);
 // How soon after a delay's deadline a sound or another delay still follows
 // it: while a tone sounds the game is stepping a cue and does nothing else
-// between its delays, so a later wake-up on a busy machine is still a step
-// of the cue.
+// between its delays, so a later wake-up on a busy machine (a present that
+// stalled, say) is still a step of the cue, up to a second late. A wait for
+// the player ends the run.
 constexpr auto kCatchUp = milliseconds(10);
-constexpr auto kCueCatchUp = milliseconds(50);
+constexpr auto kCueCatchUp = milliseconds(1000);
 // Events fetched this recently count as current.
 constexpr auto kFreshFetch = milliseconds(1);
 
@@ -181,13 +182,13 @@ class WindowBackend final : public Backend {
   void Sound(uint16_t freq_hz) override {
     Busy();
     last_deadline_ = Paced(Clock::now());
-    if (speaker_) speaker_->Sound(freq_hz, last_deadline_);
+    if (speaker_) speaker_->Sound(freq_hz, *last_deadline_);
   }
 
   void NoSound() override {
     Busy();
     last_deadline_ = Paced(Clock::now());
-    if (speaker_) speaker_->NoSound(last_deadline_);
+    if (speaker_) speaker_->NoSound(*last_deadline_);
   }
 
   // The screen is shown within a delay only where showing it fits before
@@ -198,7 +199,7 @@ class WindowBackend final : public Backend {
     // A game woken late has less of this delay left to wait; the deadline
     // stays where it belongs, for what follows.
     last_deadline_ = Paced(start) + milliseconds(delay_ms);
-    const Clock::time_point deadline = std::max(start, last_deadline_);
+    const Clock::time_point deadline = std::max(start, *last_deadline_);
     Fetch();
     // A delay a frame long or more shows a changed screen at its start: the
     // game has drawn what stands for the whole delay.
@@ -239,7 +240,7 @@ class WindowBackend final : public Backend {
   // exactly where it belongs.
   Clock::time_point Paced(Clock::time_point now) const {
     const auto catch_up = speaker_ && speaker_->Sounding() ? kCueCatchUp : kCatchUp;
-    return now - last_deadline_ < catch_up ? last_deadline_ : now;
+    return last_deadline_ && now - *last_deadline_ < catch_up ? *last_deadline_ : now;
   }
 
   bool Changed() const { return view_ && (dirty_ || Screen().generation != shown_generation_); }
@@ -272,6 +273,15 @@ class WindowBackend final : public Backend {
   // Sleeps until an event comes (and is handled), waking only to show a
   // frame or rest the speaker when those are due.
   void WaitForInput() {
+    last_deadline_.reset();
+    const Clock::time_point start = Clock::now();
+    SleepUntilEvent();
+    // Time spent waiting for the player kept nothing from the screen: it
+    // does not fade what a present is expected to cost.
+    pacing_.Waited(start, Clock::now());
+  }
+
+  void SleepUntilEvent() {
     if (!view_) {
       std::this_thread::sleep_for(kNoWindowPoll);
       return;
@@ -419,7 +429,8 @@ class WindowBackend final : public Backend {
   const Clock::time_point start_;
   bool used_library_ = false;
   Clock::time_point last_fetch_{};
-  Clock::time_point last_deadline_{};  // of the newest delay or tone change
+  // Of the newest delay or tone change since the last wait for the player.
+  std::optional<Clock::time_point> last_deadline_;
   FramePacing pacing_;
   bool busy_ = true;
   MouseSample last_mouse_{};
