@@ -1,7 +1,7 @@
 #include "odds/hold_patterns.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 
 namespace dealwise {
 
@@ -162,16 +162,22 @@ bool DescribeHold(const std::vector<int>& ranks, bool one_suit, PairRule rule, H
 }
 
 HoldPatterns::HoldPatterns(PairRule rule) : by_key_(3 * kRankMultisets, kNoPattern) {
-  std::map<std::pair<std::string, std::string>, int> ids;
+  std::unordered_map<std::string, int> ids;
   std::vector<int> ranks;
   auto visit = [&](const std::vector<int>& held) {
     const std::size_t index = static_cast<std::size_t>(RankMultisetIndex(held));
     // Not in one suit; in one suit; in one suit with a card of that suit thrown away.
+    // Cards of a repeated rank are never in one suit: they are named once.
+    const bool distinct = std::adjacent_find(held.begin(), held.end()) == held.end();
     for (int state = 0; state <= 2; ++state) {
+      if (!distinct && state > 0) {
+        if (state == 1) by_key_[index * 3 + 1] = by_key_[index * 3];
+        continue;
+      }
       HoldPattern pattern;
       if (!DescribeHold(held, state >= 1, rule, pattern, state == 2)) continue;
-      const auto [it, added] =
-          ids.try_emplace({pattern.family, pattern.variant}, static_cast<int>(patterns_.size()));
+      const auto [it, added] = ids.try_emplace(pattern.family + '\0' + pattern.variant,
+                                               static_cast<int>(patterns_.size()));
       if (added) patterns_.push_back(pattern);
       by_key_[index * 3 + static_cast<std::size_t>(state)] = static_cast<int16_t>(it->second);
     }

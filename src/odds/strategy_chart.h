@@ -3,11 +3,13 @@
 // is played by the first line that fits one of its holds; where a line fits
 // several holds, the chart keeps the one the line fits best (the higher value).
 //
-// The order is found from the exact value of every hold of every deal: it
-// starts from the kinds sorted by their average value and then moves one kind
-// at a time to the place that raises the chart's return most, until no move
-// raises it. All of it is whole-number arithmetic in a fixed order, so the same
-// pay table always gives the same chart.
+// The order is found from the exact value of every hold of every deal, over
+// the sets of kinds the deals have (chart_deals.h): it starts from the kinds
+// sorted by their average value, moves one kind at a time to the place that
+// raises the chart's return most until no move raises it, then merges lines
+// of one family while there are more than 35 (chart_search.h). All of it is
+// whole-number arithmetic in a fixed order, so the same pay table always gives
+// the same chart.
 #pragma once
 
 #include <string>
