@@ -1,5 +1,6 @@
-// Times the odds analyzer: building the counting tables, the full analysis of a pay
-// table, and the choice of the best hold for one hand once the tables exist.
+// Times the odds analyzer: the rank patterns it builds once, the counting tables,
+// the full analysis of one pay table and of a hundred, the choice of the best hold
+// for one hand once the tables exist, and the strategy chart.
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -9,6 +10,7 @@
 #include "odds/hold_choice.h"
 #include "odds/hold_tables.h"
 #include "odds/parallel_runs.h"
+#include "odds/pattern_shapes.h"
 #include "odds/rank_patterns.h"
 #include "odds/strategy_chart.h"
 #include "odds/table_analysis.h"
@@ -49,17 +51,18 @@ int main() {
 
   constexpr int kRuns = 5;
   {
-    double best_one = 1e9, best_all = 1e9;
+    // The first build is the one a process pays; later ones show the work alone.
+    auto start = Clock::now();
+    (void)ThePatternShapes();
+    const double first = SecondsSince(start);
+    double best = 1e9;
     for (int run = 0; run < kRuns; ++run) {
-      auto start = Clock::now();
-      (void)BuildRankPatterns(1);
-      best_one = std::min(best_one, SecondsSince(start));
       start = Clock::now();
-      (void)BuildRankPatterns(DefaultThreads());
-      best_all = std::min(best_all, SecondsSince(start));
+      (void)BuildPatternShapes();
+      best = std::min(best, SecondsSince(start));
     }
-    std::printf("rank patterns:   %8.2f ms on 1 core, %.2f ms on %d (best of %d, once a process)\n",
-                best_one * 1e3, best_all * 1e3, DefaultThreads(), kRuns);
+    std::printf("pattern shapes:  %8.2f ms the first time, %.2f ms best of %d (once a process)\n",
+                first * 1e3, best * 1e3, kRuns);
   }
   {
     const HoldTables tables = BuildHoldTables(full_pay);
@@ -70,6 +73,39 @@ int main() {
       best_one = std::min(best_one, SecondsSince(start));
     }
     std::printf("analysis 1 core: %8.2f ms (best of %d)\n", best_one * 1e3, kRuns);
+  }
+  {
+    // The 100 tables of bench/compare-odds: the flush, the full house and the royal vary.
+    std::vector<PayTable> hundred;
+    for (int flush : {4, 5, 6, 7, 8}) {
+      for (int full : {6, 7, 8, 9, 10}) {
+        for (int royal : {250, 800, 1000, 4000}) {
+          hundred.push_back(full_pay);
+          hundred.back().multiples = {1, 2, 3, 4, flush, full, 25, 50, royal};
+        }
+      }
+    }
+    double best_one = 1e9, best_all = 1e9;
+    for (int run = 0; run < 3; ++run) {
+      auto start = Clock::now();
+      (void)AnalyzeTables(hundred, 1);
+      best_one = std::min(best_one, SecondsSince(start));
+      start = Clock::now();
+      (void)AnalyzeTables(hundred);
+      best_all = std::min(best_all, SecondsSince(start));
+    }
+    std::printf("100 tables:      %8.2f ms on 1 core, %.2f ms on %d (best of 3)\n", best_one * 1e3,
+                best_all * 1e3, DefaultThreads());
+  }
+  {
+    HoldTables tables = BuildHoldTables(full_pay);
+    double best = 1e9;
+    for (int run = 0; run < kRuns; ++run) {
+      const auto start = Clock::now();
+      ReweighHoldTables(tables, run % 2 == 0 ? PayTable{}.multiples : full_pay.multiples);
+      best = std::min(best, SecondsSince(start));
+    }
+    std::printf("reweighing:      %8.3f ms (best of %d)\n", best * 1e3, kRuns);
   }
   double best_tables = 1e9, best_analysis = 1e9, best_whole = 1e9;
   for (int run = 0; run < kRuns; ++run) {
@@ -108,6 +144,7 @@ int main() {
   std::printf("all 32 ranked:   %8.3f us per hand (average over %d random hands)\n",
               ranking_s * 1e6 / kRankedHands, kRankedHands);
 
+  // The chart as --strategy makes it, the hold patterns of the pair rule included.
   double best_chart = 1e9;
   std::size_t chart_lines = 0;
   for (int run = 0; run < kRuns; ++run) {

@@ -1,10 +1,13 @@
 // The failure messages of the card loader.
 #include "cards/card_load_failures.h"
 
-#include <iostream>
+#include <unistd.h>
+
+#include <string>
 
 #include "cards/deck_places.h"
 #include "platform/graph/graph.h"
+#include "platform/quiet_write.h"
 #include "platform/runtime.h"
 #include "toolkit/graphics_startup.h"
 #include "toolkit/sound_cues.h"
@@ -56,7 +59,8 @@ void NotEnoughMemory(int32_t need) {
 // standard error, where a player who started the game from a terminal sees
 // where to put the deck.
 void CardFileMissing(const std::vector<std::string>& folders) {
-  std::cerr << "dealwise: cardimg.dat was not found in " << DescribeDeckFolders(folders) << "\n";
+  platform::WriteToConsole(STDERR_FILENO, "dealwise: cardimg.dat was not found in " +
+                                              DescribeDeckFolders(folders) + "\n");
   FileMessage("The file \"cardimg.DAT\" cannot be found.",
               "It must be in the current directory to load the cards.");
 }

@@ -32,6 +32,14 @@ std::string RanksText(const std::vector<int>& ranks) {
   return text;
 }
 
+// The rank of the pair among the counts (the first rank counted twice).
+int PairRank(const RankCounts& counts) {
+  for (int rank = 1; rank <= 13; ++rank) {
+    if (counts[static_cast<std::size_t>(rank - 1)] == 2) return rank;
+  }
+  return 0;
+}
+
 std::string HighText(int high) {
   return high == 0   ? "no high card"
          : high == 1 ? "1 high card"
@@ -59,8 +67,8 @@ void ForEachRankMultiset(std::vector<int>& ranks, int from, Visit& visit) {
 
 }  // namespace
 
-bool DescribeHold(const std::vector<int>& ranks, bool one_suit, PairRule rule,
-                  HoldPattern& pattern) {
+bool DescribeHold(const std::vector<int>& ranks, bool one_suit, PairRule rule, HoldPattern& pattern,
+                  bool flush_penalty) {
   const int n = static_cast<int>(ranks.size());
   RankCounts counts{};
   unsigned mask = 0;
@@ -79,36 +87,50 @@ bool DescribeHold(const std::vector<int>& ranks, bool one_suit, PairRule rule,
     pattern = {std::move(family), std::move(variant)};
     return true;
   };
+  // A draw to a flush of one to three cards is worth less when a card of its
+  // suit is thrown away: the kind says so.
+  auto suited = [&](std::string family, std::string variant) {
+    if (flush_penalty) variant += variant.empty() ? "flush penalty" : ", flush penalty";
+    return name(std::move(family), std::move(variant));
+  };
+  const bool pair_pays = most == 2 && PairQualifies(PairRank(counts), rule);
+  const std::string pair = pair_pays ? "paying pair" : "low pair";
+  if (flush_penalty && !(n == 1 || (one_suit && distinct && (n == 2 || n == 3)))) return false;
 
   switch (n) {
     case 0:
       return name("discard everything");
     case 1:
-      return high == 1 && name("1 high card", RanksText(ranks));
+      return suited(high == 1 ? "1 high card" : "1 low card", RanksText(ranks));
     case 2:
-      if (!distinct) return name(PairQualifies(ranks[0], rule) ? "paying pair" : "low pair");
-      if (one_suit && royal) return name("2 to a royal flush", RanksText(ranks));
-      if (one_suit && open > 0) return name("2 to a straight flush", HighAndOpen(high, open));
-      return !one_suit && high == 2 && name("2 high cards, unsuited", RanksText(ranks));
+      if (!distinct) return name(pair);
+      if (one_suit && royal) return suited("2 to a royal flush", RanksText(ranks));
+      if (one_suit && open > 0) return suited("2 to a straight flush", HighAndOpen(high, open));
+      if (one_suit) return suited("2 to a flush", HighText(high));
+      if (high == 2) return name("2 high cards, unsuited", RanksText(ranks));
+      return name("2 unsuited cards", open > 0 ? HighAndOpen(high, open) : HighText(high));
     case 3:
       if (most == 3) return name("three of a kind");
-      if (!distinct) return false;
-      if (one_suit && royal) return name("3 to a royal flush", RanksText(ranks));
-      if (one_suit && open > 0) return name("3 to a straight flush", HighAndOpen(high, open));
-      if (one_suit) return name("3 to a flush", HighText(high));
+      if (!distinct) return name(pair + " and a kicker");
+      if (one_suit && royal) return suited("3 to a royal flush", RanksText(ranks));
+      if (one_suit && open > 0) return suited("3 to a straight flush", HighAndOpen(high, open));
+      if (one_suit) return suited("3 to a flush", HighText(high));
       if (high == 3) return name("3 high cards, unsuited", RanksText(ranks));
-      return open > 0 && name("3 to a straight", HighAndOpen(high, open));
+      if (open > 0) return name("3 to a straight", HighAndOpen(high, open));
+      return name("3 unsuited cards", HighText(high));
     case 4:
       if (most == 4) return name("four of a kind");
+      if (most == 3) return name("three of a kind and a kicker");
       if (most == 2 && counts[static_cast<std::size_t>(ranks[0] - 1)] == 2 &&
           counts[static_cast<std::size_t>(ranks[3] - 1)] == 2)
         return name("two pair");
-      if (!distinct) return false;
-      if (one_suit && royal) return name("4 to a royal flush");
+      if (!distinct) return name(pair + " and two kickers");
+      if (one_suit && royal) return name("4 to a royal flush", RanksText(ranks));
       if (one_suit && open > 0) return name("4 to a straight flush", open == 2 ? "open" : "inside");
       if (one_suit) return name("4 to a flush", HighText(high));
       if (open == 2) return name("4 to an outside straight", HighText(high));
-      return open == 1 && name("4 to an inside straight", HighText(high));
+      if (open == 1) return name("4 to an inside straight", HighText(high));
+      return name("4 unsuited cards", HighText(high));
     default: {
       const int hand_class = one_suit ? SuitedClass(mask) : UnsuitedClass(counts, rule);
       switch (hand_class) {
@@ -124,28 +146,46 @@ bool DescribeHold(const std::vector<int>& ranks, bool one_suit, PairRule rule,
           return name("flush");
         case kStraight:
           return name("straight");
+        // Held as they are, these make only what they already are: on some tables
+        // that is worth more than any draw.
+        case kThreeOfAKind:
+          return name("all five cards", "three of a kind");
+        case kTwoPair:
+          return name("all five cards", "two pair");
+        case kQualifyingPair:
+          return name("all five cards", "paying pair");
         default:
-          return false;
+          return name("all five cards", "no win");
       }
     }
   }
 }
 
-HoldPatterns::HoldPatterns(PairRule rule) : by_key_(2 * kRankMultisets, kNoPattern) {
+HoldPatterns::HoldPatterns(PairRule rule) : by_key_(3 * kRankMultisets, kNoPattern) {
   std::map<std::pair<std::string, std::string>, int> ids;
   std::vector<int> ranks;
   auto visit = [&](const std::vector<int>& held) {
     const std::size_t index = static_cast<std::size_t>(RankMultisetIndex(held));
-    for (int one_suit = 0; one_suit <= 1; ++one_suit) {
+    // Not in one suit; in one suit; in one suit with a card of that suit thrown away.
+    for (int state = 0; state <= 2; ++state) {
       HoldPattern pattern;
-      if (!DescribeHold(held, one_suit == 1, rule, pattern)) continue;
+      if (!DescribeHold(held, state >= 1, rule, pattern, state == 2)) continue;
       const auto [it, added] =
           ids.try_emplace({pattern.family, pattern.variant}, static_cast<int>(patterns_.size()));
       if (added) patterns_.push_back(pattern);
-      by_key_[index * 2 + static_cast<std::size_t>(one_suit)] = static_cast<int16_t>(it->second);
+      by_key_[index * 3 + static_cast<std::size_t>(state)] = static_cast<int16_t>(it->second);
     }
   };
   ForEachRankMultiset(ranks, 1, visit);
+  twin_.assign(patterns_.size(), kNoPattern);
+  penalty_.assign(patterns_.size(), false);
+  for (std::size_t key = 0; key < by_key_.size(); key += 3) {
+    const int plain = by_key_[key + 1], penalized = by_key_[key + 2];
+    if (plain == kNoPattern || penalized == kNoPattern || plain == penalized) continue;
+    twin_[static_cast<std::size_t>(plain)] = penalized;
+    twin_[static_cast<std::size_t>(penalized)] = plain;
+    penalty_[static_cast<std::size_t>(penalized)] = true;
+  }
 }
 
 }  // namespace dealwise

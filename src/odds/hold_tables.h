@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "odds/pay_table.h"
 #include "odds/superset_tables.h"
@@ -42,17 +43,25 @@ inline constexpr std::array<int64_t, 6> kHoldScale = {
     kCommonDraws / kDrawsOfHold[0], kCommonDraws / kDrawsOfHold[1], kCommonDraws / kDrawsOfHold[2],
     kCommonDraws / kDrawsOfHold[3], kCommonDraws / kDrawsOfHold[4], kCommonDraws / kDrawsOfHold[5]};
 
+// The counting tables of one pay table, weighed with its payouts.
 struct HoldTables {
   PayTable table;
-  SupersetCounts counts;
   SupersetTable payout;          // sum of the payouts (multiples)
   SupersetTable payout_squared;  // sum of their squares, for the spread
+  // The counts of each hand class, kept once the tables are reweighed: then
+  // each reweighing only weighs them (copies of the tables share them).
+  std::shared_ptr<const SupersetCounts> counts;
 };
 
+// Weighed straight from the rank patterns, which is as quick as weighing the
+// counts of each class but needs no memory for them.
 HoldTables BuildHoldTables(const PayTable& table);
 
-// Puts the payouts of another table with the same pair rule into tables built for
-// that rule; the class counts stay, so this is much cheaper than building anew.
+// Puts the payouts of another table with the same pair rule into tables built
+// for that rule, in place.
 void ReweighHoldTables(HoldTables& tables, const std::array<int, 9>& multiples);
+
+// Counts each hand class for the reweighings to come, if that is not done yet.
+void KeepClassCounts(HoldTables& tables);
 
 }  // namespace dealwise

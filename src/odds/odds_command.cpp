@@ -189,21 +189,28 @@ int RunOdds(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   } else if (request.version) {
     out << "dealwise-odds " DEALWISE_VERSION "\n";
   } else {
-    // The counting tables depend only on the pair rule: built once, then
-    // reweighed with each table's multiples.
-    HoldTables hold_tables = BuildHoldTables(tables.front());
-    for (std::size_t i = 0; i < tables.size(); ++i) {
-      const PayTable& table = tables[i];
-      if (i > 0) {
-        ReweighHoldTables(hold_tables, table.multiples);
-        out << "\n";
+    if (!request.has_hand && !request.strategy) {
+      // The tables are analysed side by side on the threads, then printed in turn.
+      const std::vector<TableAnalysis> analyses = AnalyzeTables(tables);
+      for (std::size_t i = 0; i < tables.size(); ++i) {
+        if (i > 0) out << "\n";
+        PrintTableReport(tables[i], analyses[i], out);
       }
-      if (request.has_hand) {
-        PrintHoldRanking(table, request.hand, RankHolds(hold_tables, request.hand), out);
-      } else if (request.strategy) {
-        PrintStrategyChart(table, BuildStrategyChart(hold_tables, HoldPatterns(table.pairs)), out);
-      } else {
-        PrintTableReport(table, AnalyzeTable(hold_tables), out);
+    } else {
+      // The counting tables of one pair rule, reweighed with each table's multiples.
+      HoldTables hold_tables = BuildHoldTables(tables.front());
+      for (std::size_t i = 0; i < tables.size(); ++i) {
+        const PayTable& table = tables[i];
+        if (i > 0) {
+          ReweighHoldTables(hold_tables, table.multiples);
+          out << "\n";
+        }
+        if (request.has_hand) {
+          PrintHoldRanking(table, request.hand, RankHolds(hold_tables, request.hand), out);
+        } else {
+          PrintStrategyChart(table, BuildStrategyChart(hold_tables, HoldPatterns(table.pairs)),
+                             out);
+        }
       }
     }
   }

@@ -86,6 +86,7 @@ void PrintHoldRanking(const PayTable& table, const FiveCards& hand,
 
 void PrintStrategyChart(const PayTable& table, const StrategyChart& chart, std::ostream& out) {
   const Fraction hundred(100, 1);
+  const Fraction given_up = chart.best_return - chart.chart_return;
   out << "Dealwise strategy: " << TableTitle(table) << "\n\n"
       << "Hold the cards of the first line that fits the dealt hand:\n\n";
   for (std::size_t i = 0; i < chart.lines.size(); ++i)
@@ -93,13 +94,23 @@ void PrintStrategyChart(const PayTable& table, const StrategyChart& chart, std::
   out << "\nReturn of this chart: " << DecimalText(chart.chart_return * hundred, 6)
       << "% of the bet, every deal played by its first line that fits\n"
       << "Best play:            " << DecimalText(chart.best_return * hundred, 6)
-      << "% (the chart gives up "
-      << DecimalText((chart.best_return - chart.chart_return) * hundred, 6) << "%)\n\n"
-      << "High cards: " << (table.pairs == PairRule::Tens ? "T, J, Q, K and A" : "J, Q, K and A")
+      << "% (the chart gives up " << DecimalText(given_up * hundred, 6) << "%)\n"
+      << chart.lines.size() << (chart.lines.size() == 1 ? " line" : " lines")
+      << "; the chart gives up ";
+  if (chart.best_return.numerator == 0) {
+    out << "nothing\n\n";
+  } else {
+    const Fraction share(given_up.numerator * chart.best_return.denominator,
+                         given_up.denominator * chart.best_return.numerator);
+    out << DecimalText(share * hundred, 6) << "% of best play's return\n\n";
+  }
+  out << "High cards: " << (table.pairs == PairRule::Tens ? "T, J, Q, K and A" : "J, Q, K and A")
       << ", the ranks of a paying pair. Each line means just what it says:\n"
          "cards of one suit that can still make a straight flush count as a straight flush\n"
          "draw, not as a flush or straight draw, and \"unsuited\" means not all of one suit.\n"
          "\"N straights open\": how many straights of five ranks the cards can still become.\n"
+         "\"Flush penalty\": another dealt card of the same suit is thrown away; a kicker is\n"
+         "a card held beside a pair or three of a kind.\n"
          "Kinds joined by \";\" never meet in one deal; \"a > b\" means a goes before b.\n"
          "Where a line fits two sets of the cards, the return above holds the one worth more;\n"
          "holding the one worth less every time returns "

@@ -2,6 +2,10 @@
 // busy machine simply takes fewer runs.
 #pragma once
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
@@ -10,14 +14,25 @@
 
 namespace dealwise {
 
-// How many threads the odds engine uses by default on this machine: past
-// about eight, starting a thread costs more than its share of the work saves.
+// How many threads the odds engine uses by default on this machine: one a core
+// the process may run on (fewer when it is bound to some, as by taskset), and
+// no more than eight: past that, starting a thread costs more than its share
+// of the work saves.
 inline int DefaultThreads() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
   // A page built without threads cannot start one: everything runs on its own.
   return 1;
 #else
-  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  static const int threads = [] {
+    unsigned cores = std::thread::hardware_concurrency();
+#if defined(__linux__)
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+      cores = std::min(cores, static_cast<unsigned>(CPU_COUNT(&allowed)));
+#endif
+    return static_cast<int>(std::clamp(cores, 1u, 8u));
+  }();
+  return threads;
 #endif
 }
 

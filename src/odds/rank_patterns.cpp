@@ -6,8 +6,6 @@
 
 namespace dealwise {
 
-namespace {}  // namespace
-
 RankPatterns BuildRankPatterns(int threads) {
   // The classes of each first suit's mask, found on several threads, then
   // taken in the order of a single ForEachDealClass.
@@ -60,12 +58,7 @@ RankPatterns BuildRankPatterns(int threads) {
   ForEachRunInParallel(all.patterns.size(), 256, threads,
                        [&](std::size_t begin, std::size_t end, int) {
                          for (std::size_t p = begin; p < end; ++p) {
-                           RankPattern& pattern = all.patterns[p];
-                           FiveCards cards;
-                           for (std::size_t i = 0; i < 5; ++i) cards[i] = Card{pattern.ranks[i], 0};
-                           const SubsetKeys keys = KeysOfSubsets(cards);
-                           pattern.multiset = keys.multiset;
-                           pattern.rank_mask = keys.ranks;
+                           all.patterns[p] = PatternOfRanks(all.patterns[p].ranks);
                          }
                        });
   all.first.assign(all.patterns.size() + 1, 0);
@@ -151,11 +144,16 @@ static_assert(kFlushTerms.first[32] == kFlushTerms.terms.size());
 }  // namespace
 
 void PatternTotals::AddFlushTerms(const SuitClass& c, std::array<int64_t, 32>& totals) const {
+  dealwise::AddFlushTerms(table_, pattern_, c, totals);
+}
+
+void AddFlushTerms(const SupersetTable& table, const RankPattern& pattern, const SuitClass& c,
+                   std::array<int64_t, 32>& totals) {
   for (const unsigned group : c.group) {
     // The flushes of each set, with either sign.
     std::array<int64_t, 64> flushes;
     for (unsigned suited = group; suited != 0; suited = (suited - 1) & group) {
-      const int64_t count = table_.by_ranks[pattern_.rank_mask[suited]];
+      const int64_t count = table.by_ranks[pattern.rank_mask[suited]];
       flushes[suited] = count;
       flushes[suited | 32] = -count;
     }

@@ -1,4 +1,6 @@
-// The deal classes grouped by their ranks.
+// The deal classes grouped by their ranks, every class listed (as the strategy
+// chart takes them; the analysis of a table lists them by shape instead,
+// pattern_shapes.h).
 //
 // Most of what a hold of a deal is worth depends only on the ranks of the five
 // cards: the 134,459 suit classes share 6,175 rank patterns. Only the sets of
@@ -12,17 +14,11 @@
 #include <vector>
 
 #include "odds/card.h"
+#include "odds/pattern_shapes.h"
 #include "odds/subset_keys.h"
 #include "odds/superset_tables.h"
 
 namespace dealwise {
-
-// Five ranks in ascending order, with the keys of its 32 subsets.
-struct RankPattern {
-  std::array<uint8_t, 5> ranks;
-  std::array<uint16_t, 32> multiset;  // RankMultisetIndex of the subset's ranks
-  std::array<uint16_t, 32> rank_mask;
-};
 
 // One suit class of a pattern: its cards are the pattern's ranks in the same
 // order, and the cards of each group (bits over that order) share a suit,
@@ -44,17 +40,6 @@ RankPatterns BuildRankPatterns(int threads);
 const RankPatterns& TheRankPatterns();
 
 // What flush_suits of SubsetKeys says of subset m of a deal of this class.
-// Bit h set: hold h lies within `cards`.
-inline constexpr std::array<uint32_t, 32> kHoldsWithin = [] {
-  std::array<uint32_t, 32> within{};
-  for (unsigned cards = 0; cards < 32; ++cards) {
-    for (unsigned h = 0; h < 32; ++h) {
-      if ((h & ~cards) == 0) within[cards] |= 1u << h;
-    }
-  }
-  return within;
-}();
-
 inline int FlushSuitsOf(const SuitClass& c, unsigned m) {
   if (m == 0) return 4;
   if (kSubsetSize[m] == 1) return 1;
@@ -82,5 +67,9 @@ class PatternTotals {
   const RankPattern& pattern_;
   std::array<int64_t, 32> base_;
 };
+
+// Adds the flush terms of a class's suited groups to the totals of its holds.
+void AddFlushTerms(const SupersetTable& table, const RankPattern& pattern, const SuitClass& c,
+                   std::array<int64_t, 32>& totals);
 
 }  // namespace dealwise

@@ -2,234 +2,28 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
+#include <string>
 
+#include "odds/chart_deals.h"
+#include "odds/chart_search.h"
 #include "odds/parallel_runs.h"
-#include "odds/rank_patterns.h"
 
 namespace dealwise {
 
 namespace {
 
-// A kind of hold as an index: HoldPatterns' id of a pattern some line can name.
-using Kind = std::size_t;
-constexpr uint16_t kNoKind = UINT16_MAX;
 constexpr std::size_t kNowhere = SIZE_MAX;  // the position of a kind the chart leaves out
 
-Int128 Weighted(int64_t deals, int64_t value) { return static_cast<Int128>(deals) * value; }
-
-// Every deal class with the best value of each kind of hold it has.
-struct DealKinds {
-  std::vector<int64_t> weight;  // deals in the class
-  std::vector<int64_t> best;    // the best value of any hold
-  std::vector<uint32_t> first;  // entries of deal d: first[d] .. first[d + 1] - 1
-  std::vector<uint16_t> kind;   // per entry
-  std::vector<int64_t> value;   // per entry: expected payout times kCommonDraws
-  std::vector<int64_t> least;   // per entry: the value of the kind's weakest hold
-
-  std::size_t Deals() const { return weight.size(); }
-  uint32_t Entries() const { return static_cast<uint32_t>(kind.size()); }
-};
-
-// The deal classes of a run of rank patterns, in their order.
-void CollectPatterns(const HoldTables& tables, const HoldPatterns& patterns, std::size_t begin,
-                     std::size_t end, DealKinds& deals) {
-  const RankPatterns& all = TheRankPatterns();
-  std::vector<int64_t> best_of(patterns.Kinds(), -1);
-  std::vector<int64_t> least_of(patterns.Kinds(), -1);
-  std::vector<uint16_t> seen;
-  std::array<int64_t, 32> totals;
-  for (std::size_t p = begin; p < end; ++p) {
-    const RankPattern& pattern = all.patterns[p];
-    const PatternTotals pattern_totals(tables.payout, pattern);
-    // The kind of each hold, lying in one suit or not, is the pattern's.
-    std::array<std::array<uint16_t, 32>, 2> kind_of;
-    for (unsigned m = 0; m < 32; ++m) {
-      for (const bool one_suit : {false, true}) {
-        const int kind = patterns.PatternOf(pattern.multiset[m], one_suit);
-        kind_of[one_suit][m] = kind == kNoPattern ? kNoKind : static_cast<uint16_t>(kind);
-      }
-    }
-    for (uint32_t i = all.first[p]; i < all.first[p + 1]; ++i) {
-      const SuitClass& c = all.classes[i];
-      pattern_totals.TotalsOf(c, totals);
-      int64_t best = 0;
-      seen.clear();
-      for (unsigned m = 0; m < 32; ++m) {
-        const int64_t value = totals[m] * kHoldScale[kSubsetSize[m]];
-        best = std::max(best, value);
-        const uint16_t kind = kind_of[FlushSuitsOf(c, m) == 1][m];
-        if (kind == kNoKind) continue;
-        int64_t& slot = best_of[kind];
-        int64_t& least = least_of[kind];
-        if (slot < 0) {
-          seen.push_back(kind);
-          least = value;
-        }
-        slot = std::max(slot, value);
-        least = std::min(least, value);
-      }
-      deals.first.push_back(deals.Entries());
-      deals.weight.push_back(c.deals);
-      deals.best.push_back(best);
-      std::sort(seen.begin(), seen.end());
-      for (const uint16_t kind : seen) {
-        deals.kind.push_back(kind);
-        deals.value.push_back(best_of[kind]);
-        deals.least.push_back(least_of[kind]);
-        best_of[kind] = -1;
-      }
-    }
-  }
-}
-
-// Every deal class, found on several threads in runs of patterns and taken
-// in the order of the runs.
-DealKinds CollectDealKinds(const HoldTables& tables, const HoldPatterns& patterns) {
-  constexpr std::size_t kRun = 64;
-  const std::size_t count = TheRankPatterns().patterns.size();
-  std::vector<DealKinds> runs((count + kRun - 1) / kRun);
-  ForEachRunInParallel(count, kRun, DefaultThreads(), [&](std::size_t begin, std::size_t end, int) {
-    CollectPatterns(tables, patterns, begin, end, runs[begin / kRun]);
-  });
-  DealKinds deals;
-  for (const DealKinds& run : runs) {
-    const uint32_t offset = deals.Entries();
-    for (const uint32_t first : run.first) deals.first.push_back(first + offset);
-    deals.weight.insert(deals.weight.end(), run.weight.begin(), run.weight.end());
-    deals.best.insert(deals.best.end(), run.best.begin(), run.best.end());
-    deals.kind.insert(deals.kind.end(), run.kind.begin(), run.kind.end());
-    deals.value.insert(deals.value.end(), run.value.begin(), run.value.end());
-    deals.least.insert(deals.least.end(), run.least.begin(), run.least.end());
-  }
-  deals.first.push_back(deals.Entries());
-  return deals;
-}
-
-// The chart's order and, per deal, its two highest-placed kinds.
-class ChartSearch {
- public:
-  ChartSearch(const DealKinds& deals, std::size_t kinds)
-      : deals_(deals), kinds_(kinds), position_(kinds), postings_(kinds) {
-    for (uint32_t d = 0; d < deals.Deals(); ++d) {
-      for (uint32_t e = deals.first[d]; e < deals.first[d + 1]; ++e)
-        postings_[deals.kind[e]].push_back({d, e});
-    }
-    StartOrder();
-    top_.resize(deals.Deals());
-    second_.resize(deals.Deals());
-    for (std::size_t d = 0; d < deals.Deals(); ++d) FindTopTwo(d);
-  }
-
-  // One pass over the kinds: each moves to its best place. True if any moved.
-  bool Pass() {
-    bool moved = false;
-    for (Kind kind = 0; kind < kinds_; ++kind) {
-      if (MoveToBestPlace(kind)) moved = true;
-    }
-    return moved;
-  }
-
-  const std::vector<Kind>& Order() const { return order_; }
-
-  // The entry the chart plays in deal d.
-  uint32_t Played(std::size_t d) const { return top_[d]; }
-
- private:
-  struct Posting {
-    uint32_t deal;
-    uint32_t entry;
-  };
-
-  // By average value where the kind is there, highest first. "Discard
-  // everything" takes its place among them: every deal has it, so the kinds
-  // below it are never played.
-  void StartOrder() {
-    std::vector<Int128> sum(kinds_), weight(kinds_);
-    for (Kind k = 0; k < kinds_; ++k) {
-      for (const Posting& p : postings_[k]) {
-        sum[k] += Weighted(deals_.weight[p.deal], deals_.value[p.entry]);
-        weight[k] += deals_.weight[p.deal];
-      }
-    }
-    order_.resize(kinds_);
-    std::iota(order_.begin(), order_.end(), Kind{0});
-    std::stable_sort(order_.begin(), order_.end(), [&](Kind a, Kind b) {
-      // sum / weight compared without division; a kind no deal has goes last.
-      if (weight[a] == 0 || weight[b] == 0) return weight[a] > weight[b];
-      return sum[a] * weight[b] > sum[b] * weight[a];
-    });
-    Renumber();
-  }
-
-  void Renumber() {
-    for (std::size_t i = 0; i < order_.size(); ++i) position_[order_[i]] = i;
-  }
-
-  void FindTopTwo(std::size_t d) {
-    uint32_t top = deals_.first[d], second = top;
-    std::size_t top_at = kinds_, second_at = kinds_;
-    for (uint32_t e = deals_.first[d]; e < deals_.first[d + 1]; ++e) {
-      const std::size_t at = position_[deals_.kind[e]];
-      if (at < top_at) {
-        second = top, second_at = top_at;
-        top = e, top_at = at;
-      } else if (at < second_at) {
-        second = e, second_at = at;
-      }
-    }
-    top_[d] = top;
-    second_[d] = second;
-  }
-
-  bool MoveToBestPlace(Kind kind) {
-    const std::size_t from = position_[kind];
-    // gain_at[j]: what placing the kind before the j-th of the other kinds
-    // adds over placing it last, summed from the end.
-    std::vector<Int128> gain_at(kinds_, 0);
-    for (const Posting& p : postings_[kind]) {
-      const uint32_t rival = deals_.kind[top_[p.deal]] == kind ? second_[p.deal] : top_[p.deal];
-      std::size_t at = position_[deals_.kind[rival]];
-      if (at > from) --at;  // its place among the other kinds
-      gain_at[at] += Weighted(deals_.weight[p.deal], deals_.value[p.entry] - deals_.value[rival]);
-    }
-    // Slot j lies before the j-th of the other kinds; the last slot, after
-    // "discard everything", leaves the kind out of play.
-    const std::size_t last = kinds_ - 1;
-    Int128 running = 0;
-    Int128 best_gain = 0, from_gain = 0;
-    std::size_t best_slot = last;
-    for (std::size_t j = last; j-- > 0;) {
-      running += gain_at[j];
-      if (j == from) from_gain = running;
-      if (running >= best_gain) {
-        best_gain = running;
-        best_slot = j;
-      }
-    }
-    if (best_gain <= from_gain || best_slot == from) return false;
-    order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(from));
-    order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(best_slot), kind);
-    Renumber();
-    for (const Posting& p : postings_[kind]) FindTopTwo(p.deal);
-    return true;
-  }
-
-  const DealKinds& deals_;
-  std::size_t kinds_;
-  std::vector<Kind> order_;
-  std::vector<std::size_t> position_;
-  std::vector<std::vector<Posting>> postings_;
-  std::vector<uint32_t> top_;
-  std::vector<uint32_t> second_;
-};
-
-// A safety stop only: the return rises with every move, so the search ends.
-constexpr int kMaxPasses = 200;
+// A chart a player can keep in mind has about as many lines as published ones;
+// a line is taken out only while the chart then gives up at most this share
+// of best play's return (1 / 2,000 = 0.05 %).
+constexpr std::size_t kMostLines = 35;
+constexpr int64_t kMostGivenUpShare = 2000;
 
 // Runs of neighbouring kinds of one family, each written as one line.
-void WriteLines(const DealKinds& deals, const ChartSearch& search, const HoldPatterns& patterns,
-                const std::vector<Kind>& order, StrategyChart& chart) {
+void WriteLines(const ChartDeals& sets, const ChartSearch& search, const HoldPatterns& patterns,
+                const std::vector<bool>& active, const std::vector<Kind>& order,
+                StrategyChart& chart) {
   std::vector<std::size_t> run_of(patterns.Kinds(), kNowhere);
   std::vector<std::vector<Kind>> runs;
   for (const Kind kind : order) {
@@ -241,11 +35,12 @@ void WriteLines(const DealKinds& deals, const ChartSearch& search, const HoldPat
   }
   // A run's order matters where a deal it plays has two of its kinds.
   std::vector<bool> ordered(runs.size(), false);
-  for (std::size_t d = 0; d < deals.Deals(); ++d) {
-    const Kind played = deals.kind[search.Played(d)];
+  for (std::size_t s = 0; s < sets.Sets(); ++s) {
+    const Kind played = sets.id_of[sets.kind[search.Played(s)]];
     const std::size_t run = run_of[played];
-    for (uint32_t e = deals.first[d]; e < deals.first[d + 1]; ++e) {
-      if (deals.kind[e] != played && run_of[deals.kind[e]] == run) ordered[run] = true;
+    for (uint32_t e = sets.first[s]; e < sets.first[s + 1]; ++e) {
+      const Kind k = sets.id_of[sets.kind[e]];
+      if (k != played && run_of[k] == run) ordered[run] = true;
     }
   }
   // A kind the chart never plays still belongs to a line if every deal that
@@ -254,10 +49,10 @@ void WriteLines(const DealKinds& deals, const ChartSearch& search, const HoldPat
   for (std::size_t i = 0; i < order.size(); ++i) position[order[i]] = i;
   // 1 + the position of the latest line that plays a deal having the kind; 0 for none.
   std::vector<std::size_t> latest_play(patterns.Kinds(), 0);
-  for (std::size_t d = 0; d < deals.Deals(); ++d) {
-    const std::size_t after = position[deals.kind[search.Played(d)]] + 1;
-    for (uint32_t e = deals.first[d]; e < deals.first[d + 1]; ++e) {
-      std::size_t& latest = latest_play[deals.kind[e]];
+  for (std::size_t s = 0; s < sets.Sets(); ++s) {
+    const std::size_t after = position[sets.id_of[sets.kind[search.Played(s)]]] + 1;
+    for (uint32_t e = sets.first[s]; e < sets.first[s + 1]; ++e) {
+      std::size_t& latest = latest_play[sets.id_of[sets.kind[e]]];
       latest = std::max(latest, after);
     }
   }
@@ -268,7 +63,9 @@ void WriteLines(const DealKinds& deals, const ChartSearch& search, const HoldPat
     for (Kind k = 0; k < patterns.Kinds(); ++k) {
       if (patterns.Pattern(k).family != family) continue;
       const bool in_run = run_of[k] == r;
-      if (!in_run && (position[k] != kNowhere || latest_play[k] > start)) whole_family[r] = false;
+      // The deals of a kind left out of the sets are not known here: it must not be named.
+      if (!in_run && (!active[k] || position[k] != kNowhere || latest_play[k] > start))
+        whole_family[r] = false;
     }
   }
   for (std::size_t r = 0; r < runs.size(); ++r) {
@@ -277,10 +74,36 @@ void WriteLines(const DealKinds& deals, const ChartSearch& search, const HoldPat
       chart.lines.push_back(text);
       continue;
     }
+    // A set of cards in one suit with a flush penalty and the same set without
+    // one, side by side, are named once; alone, each says which it is.
+    const std::vector<Kind>& run = runs[r];
+    const std::size_t start = position[run.front()];
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      const int twin = patterns.TwinOf(run[i]);
+      const bool penalty = patterns.HasPenalty(run[i]);
+      const auto twin_at = std::find(run.begin(), run.end(), twin);
+      const bool together =
+          twin_at != run.end() &&
+          (!ordered[r] || twin_at == run.begin() + static_cast<std::ptrdiff_t>(i) + 1 ||
+           twin_at + 1 == run.begin() + static_cast<std::ptrdiff_t>(i));
+      if (twin == kNoPattern) {
+        items.push_back(patterns.Pattern(run[i]).variant);
+      } else if (!together) {
+        // Said only where a deal with the twin comes this far.
+        const bool twin_here = latest_play[static_cast<std::size_t>(twin)] > start;
+        items.push_back(patterns.Pattern(run[i]).variant +
+                        (penalty || !twin_here ? "" : ", no flush penalty"));
+      } else if (twin_at > run.begin() + static_cast<std::ptrdiff_t>(i)) {
+        // The first of the two names both.
+        items.push_back(
+            patterns.Pattern(penalty ? static_cast<std::size_t>(twin) : run[i]).variant);
+      }
+    }
     text += " (";
-    for (std::size_t k = 0; k < runs[r].size(); ++k) {
-      if (k > 0) text += ordered[r] ? " > " : "; ";
-      text += patterns.Pattern(runs[r][k]).variant;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i > 0) text += ordered[r] ? " > " : "; ";
+      text += items[i];
     }
     chart.lines.push_back(text + ")");
   }
@@ -289,32 +112,45 @@ void WriteLines(const DealKinds& deals, const ChartSearch& search, const HoldPat
 }  // namespace
 
 StrategyChart BuildStrategyChart(const HoldTables& tables, const HoldPatterns& patterns) {
-  const DealKinds deals = CollectDealKinds(tables, patterns);
-  ChartSearch search(deals, patterns.Kinds());
-  for (int pass = 0; pass < kMaxPasses && search.Pass(); ++pass) {
+  const int threads = DefaultThreads();
+  const std::vector<bool> active = KindsOfBestPlay(tables, patterns, threads);
+  const ChartDeals sets = CollectChartDeals(tables, patterns, active, threads);
+  ChartSearch search(sets);
+  search.Run();
+  // Kinds of one family share a line: the families numbered as first met.
+  std::vector<uint16_t> family_of(sets.kinds);
+  {
+    std::vector<const std::string*> families;
+    for (std::size_t k = 0; k < sets.kinds; ++k) {
+      const std::string& family = patterns.Pattern(sets.id_of[k]).family;
+      std::size_t f = 0;
+      while (f < families.size() && *families[f] != family) ++f;
+      if (f == families.size()) families.push_back(&family);
+      family_of[k] = static_cast<uint16_t>(f);
+    }
   }
+  int64_t best_play = 0;
+  for (const int64_t b : sets.best) best_play += b;
+  search.FitLines(family_of, kMostLines, best_play / kMostGivenUpShare);
 
-  Int128 chart_sum = 0, least_sum = 0, best_sum = 0;
-  std::vector<bool> played(patterns.Kinds(), false);
-  for (std::size_t d = 0; d < deals.Deals(); ++d) {
-    const uint32_t e = search.Played(d);
-    played[deals.kind[e]] = true;
-    chart_sum += Weighted(deals.weight[d], deals.value[e]);
-    least_sum += Weighted(deals.weight[d], deals.least[e]);
-    best_sum += Weighted(deals.weight[d], deals.best[d]);
+  int64_t least_sum = 0;
+  std::vector<bool> played(sets.kinds, false);
+  for (std::size_t s = 0; s < sets.Sets(); ++s) {
+    played[sets.kind[search.Played(s)]] = true;
+    least_sum += sets.least[search.Played(s)];
   }
   std::vector<Kind> order;
   StrategyChart chart;
   for (const Kind kind : search.Order()) {
     if (!played[kind]) continue;
-    order.push_back(kind);
-    chart.order.push_back(static_cast<int>(kind));
+    order.push_back(sets.id_of[kind]);
+    chart.order.push_back(static_cast<int>(sets.id_of[kind]));
   }
-  WriteLines(deals, search, patterns, order, chart);
-  const Int128 whole = Weighted(kDeals, kCommonDraws);
-  chart.chart_return = Fraction(chart_sum, whole);
+  WriteLines(sets, search, patterns, active, order, chart);
+  const Int128 whole = static_cast<Int128>(kDeals) * kCommonDraws;
+  chart.chart_return = Fraction(search.Return(), whole);
   chart.least_return = Fraction(least_sum, whole);
-  chart.best_return = Fraction(best_sum, whole);
+  chart.best_return = Fraction(best_play, whole);
   return chart;
 }
 

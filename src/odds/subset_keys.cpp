@@ -72,6 +72,57 @@ SubsetKeys KeysOfSubsets(const FiveCards& by_rank) {
   return keys;
 }
 
+// What a card of each rank adds to the index of a set of i cards of no higher
+// rank when it joins them: its term and the step from the offset of sets of i
+// cards to that of sets of i + 1.
+constexpr std::array<std::array<uint16_t, 5>, 14> kJoinStep = [] {
+  std::array<std::array<uint16_t, 5>, 14> step{};
+  for (int rank = 1; rank <= 13; ++rank) {
+    for (int i = 0; i < 5; ++i) {
+      step[rank][i] = static_cast<uint16_t>(kNumbering.Term(rank, i) + kNumbering.offset[i + 1] -
+                                            kNumbering.offset[i]);
+    }
+  }
+  return step;
+}();
+
+// A fixed number of subsets, so that their sizes are known when compiled.
+template <unsigned Card>
+void AddSubsetsWithTop(int rank, std::array<uint16_t, 32>& multiset,
+                       std::array<uint16_t, 32>& rank_mask) {
+  const std::array<uint16_t, 5>& step = kJoinStep[static_cast<std::size_t>(rank)];
+  const auto bit = static_cast<uint16_t>(RankBit(rank));
+  constexpr unsigned kTop = 1u << Card;
+  for (unsigned rest = 0; rest < kTop; ++rest) {
+    multiset[kTop | rest] = static_cast<uint16_t>(multiset[rest] + step[kSubsetSize[rest]]);
+    rank_mask[kTop | rest] = static_cast<uint16_t>(rank_mask[rest] | bit);
+  }
+}
+
+void AddSubsetsWithTopCard(unsigned card, int rank, std::array<uint16_t, 32>& multiset,
+                           std::array<uint16_t, 32>& rank_mask) {
+  switch (card) {
+    case 0:
+      multiset[0] = 0;
+      rank_mask[0] = 0;
+      return AddSubsetsWithTop<0>(rank, multiset, rank_mask);
+    case 1:
+      return AddSubsetsWithTop<1>(rank, multiset, rank_mask);
+    case 2:
+      return AddSubsetsWithTop<2>(rank, multiset, rank_mask);
+    case 3:
+      return AddSubsetsWithTop<3>(rank, multiset, rank_mask);
+    default:
+      return AddSubsetsWithTop<4>(rank, multiset, rank_mask);
+  }
+}
+
+void RankKeysOfSubsets(const std::array<uint8_t, 5>& ascending_ranks,
+                       std::array<uint16_t, 32>& multiset, std::array<uint16_t, 32>& rank_mask) {
+  for (unsigned card = 0; card < 5; ++card)
+    AddSubsetsWithTopCard(card, ascending_ranks[card], multiset, rank_mask);
+}
+
 FiveCards SortByRank(const FiveCards& hand, std::array<int, 5>& from) {
   for (int i = 0; i < 5; ++i) from[i] = i;
   std::stable_sort(from.begin(), from.end(),

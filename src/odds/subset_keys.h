@@ -41,6 +41,14 @@ struct SubsetKeys {
 // order (equal ranks in any order).
 SubsetKeys KeysOfSubsets(const FiveCards& by_rank);
 
+// The keys that depend on the ranks only, of five ranks in ascending order.
+void RankKeysOfSubsets(const std::array<uint8_t, 5>& ascending_ranks,
+                       std::array<uint16_t, 32>& multiset, std::array<uint16_t, 32>& rank_mask);
+// The same for the subsets whose highest card is card `card` (0 .. 4), of rank
+// `rank`, from the entries of the subsets of the lower cards.
+void AddSubsetsWithTopCard(unsigned card, int rank, std::array<uint16_t, 32>& multiset,
+                           std::array<uint16_t, 32>& rank_mask);
+
 // The five cards in ascending rank order, and where each came from in `hand`.
 FiveCards SortByRank(const FiveCards& hand, std::array<int, 5>& from);
 

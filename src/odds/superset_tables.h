@@ -36,16 +36,35 @@ struct SupersetCounts {
 
 SupersetCounts CountSupersets(PairRule rule);
 
-// The table of sum over classes of weight[k - 1] * (count of class k).
-SupersetTable WeighClasses(const SupersetCounts& counts,
-                           const std::array<int64_t, kClassCount>& weight);
+// Replaces the table's entries by the sum over classes of weight[k - 1] * (count of class k).
+void WeighClasses(const SupersetCounts& counts, const std::array<int64_t, kClassCount>& weight,
+                  SupersetTable& table);
 
 // totals[m] = the table's total over the hands containing subset m of the deal.
 void SupersetTotals(const SupersetTable& table, const SubsetKeys& keys,
                     std::array<int64_t, 32>& totals);
 
+namespace superset_detail {
+// After the step of `Bit`, totals[m] also avoids that card where m lacks it.
+template <unsigned Bit, std::size_t N>
+inline void ExcludeCard(std::array<int64_t, N>& totals) {
+  if constexpr (Bit < N) {
+    for (unsigned block = 0; block < N; block += 2 * Bit) {
+      for (unsigned m = block; m < block + Bit; ++m) totals[m] -= totals[m + Bit];
+    }
+    ExcludeCard<2 * Bit>(totals);
+  }
+}
+}  // namespace superset_detail
+
 // Turns totals over the hands containing each subset into totals over the draws of
 // each hold: hands that contain the held cards and none of the other dealt cards.
-void ExcludeDiscards(std::array<int64_t, 32>& totals);
+// The same over the subsets of fewer cards for N = 2^cards. Inline with fixed
+// steps: the analysis does this for every rank pattern.
+template <std::size_t N>
+inline void ExcludeDiscards(std::array<int64_t, N>& totals) {
+  static_assert(N != 0 && (N & (N - 1)) == 0, "the subsets of some number of cards");
+  superset_detail::ExcludeCard<1>(totals);
+}
 
 }  // namespace dealwise

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "odds/exact_fraction.h"
 #include "odds/hold_tables.h"
@@ -17,5 +18,9 @@ struct TableAnalysis {
 
 // On `threads` threads, or DefaultThreads() when 0; the result is the same on any number.
 TableAnalysis AnalyzeTable(const HoldTables& tables, int threads = 0);
+
+// Each table in turn, the same as AnalyzeTable of each: the threads take whole
+// tables, each reweighing tables of its own.
+std::vector<TableAnalysis> AnalyzeTables(const std::vector<PayTable>& tables, int threads = 0);
 
 }  // namespace dealwise

@@ -2,7 +2,6 @@
 // unless it asks only for the usage or the version.
 #include <unistd.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,10 +17,9 @@ int main(int argc, char** argv) {
   const std::vector<std::string> params(argv + 1, argv + argc);
   // Written as every console line is, so that a reader who does not read
   // cannot hold the program.
-  std::ostringstream info;
-  if (const auto status = dealwise::AnswerInfoRequest(params, info)) {
-    dealwise::platform::WriteToConsole(STDOUT_FILENO, info.str());
-    return *status;
+  if (const auto answer = dealwise::InfoRequestAnswer(params)) {
+    dealwise::platform::WriteToConsole(STDOUT_FILENO, *answer);
+    return 0;
   }
   // No end file may be written over the deck.
   dealwise::platform::SetGameInputs(dealwise::CardFilePlaces);

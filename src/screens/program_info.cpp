@@ -31,16 +31,11 @@ std::string GameUsage() {
          "lines, paged with the arrow keys, printed with F5. The manual: man 6 dealwise.\n";
 }
 
-std::optional<int> AnswerInfoRequest(const std::vector<std::string>& params, std::ostream& out) {
+std::optional<std::string> InfoRequestAnswer(const std::vector<std::string>& params) {
   if (params.empty()) return std::nullopt;
-  if (params[0] == "--help" || params[0] == "-h") {
-    out << GameUsage();
-  } else if (params[0] == "--version") {
-    out << "dealwise " DEALWISE_VERSION "\n";
-  } else {
-    return std::nullopt;
-  }
-  return out.flush() ? 0 : 1;
+  if (params[0] == "--help" || params[0] == "-h") return GameUsage();
+  if (params[0] == "--version") return "dealwise " DEALWISE_VERSION "\n";
+  return std::nullopt;
 }
 
 }  // namespace dealwise

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,8 +11,8 @@ namespace dealwise {
 // The short usage of the game's command line.
 std::string GameUsage();
 
-// When the first parameter is exactly --help, -h or --version, prints the
-// answer and gives the exit status; any other command line is the game's.
-std::optional<int> AnswerInfoRequest(const std::vector<std::string>& params, std::ostream& out);
+// When the first parameter is exactly --help, -h or --version, the text to
+// print; any other command line is the game's.
+std::optional<std::string> InfoRequestAnswer(const std::vector<std::string>& params);
 
 }  // namespace dealwise

@@ -1,8 +1,9 @@
 // dealwise-odds's command line: the fuzz input, split at NUL bytes, is the
 // argument list. The command ends with status 2 and only a message, or with
 // status 0 and its help, a hold ranking of all 32 holds best first, a
-// strategy chart that returns no more than best play, or a table whose
-// columns stay apart and whose probabilities sum to 1, once for each table.
+// strategy chart that returns no more than best play and gives up at most
+// 0.1 % of its return, or a table whose columns stay apart and whose
+// probabilities sum to 1, once for each table.
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -150,6 +151,23 @@ void CheckStrategy(const std::vector<std::string>& lines) {
   Require(chart <= best + 1, "no chart returns more than best play");
   Require(std::fabs(best - chart - given_up) <= 2, "the chart gives up the difference");
   Require(least <= chart + 1, "the worse choice of cards returns no more");
+  // "N lines; the chart gives up X% of best play's return" (or "nothing" when best play
+  // returns nothing), and on any table X is at most a tenth of a percent.
+  const std::string summary =
+      std::to_string(count) + (count == 1 ? " line" : " lines") + "; the chart gives up ";
+  bool summed_up = false;
+  for (const std::string& line : lines) {
+    if (line.rfind(summary, 0) != 0) continue;
+    summed_up = true;
+    if (line == summary + "nothing") {
+      Require(best == 0, "only a table that returns nothing gives up nothing");
+    } else {
+      const long double share = PercentAfter({line}, summary);
+      Require(share >= 0, "the share given up is a percentage: " + line);
+      Require(share <= 100000, "the chart gives up at most 0.1% of best play's return: " + line);
+    }
+  }
+  Require(summed_up, "the chart says how many lines it has and what it gives up");
 }
 
 }  // namespace

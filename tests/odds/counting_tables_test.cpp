@@ -109,6 +109,7 @@ TEST_P(EveryHoldTest, TablesAgreeWithEveryDrawDealtOut) {
   table.pairs = GetParam().rule;
   table.multiples = {1, 2, 3, 4, 6, 9, 25, 50, 800};
   const HoldTables tables = BuildHoldTables(table);
+  const SupersetCounts counts = CountSupersets(GetParam().rule);
   const std::array<ClassTally, 32> expected = test::CountDrawsOfEveryHold(deal, GetParam().rule);
 
   std::array<int, 5> from{};
@@ -116,7 +117,7 @@ TEST_P(EveryHoldTest, TablesAgreeWithEveryDrawDealtOut) {
   std::array<ClassTally, 32> from_tables{};
   for (int k = 0; k < kClassCount; ++k) {
     std::array<int64_t, 32> totals;
-    SupersetTotals(tables.counts.of_class[k], keys, totals);
+    SupersetTotals(counts.of_class[k], keys, totals);
     ExcludeDiscards(totals);
     for (unsigned m = 0; m < 32; ++m) {
       unsigned own = 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "odds/deal_classes.h"
 #include "odds/hold_choice.h"
 
 namespace dealwise {
@@ -107,6 +108,37 @@ TEST(TableAnalysis, DefaultTableAgreesWithEveryDealTakenSeparately) {
             Fraction(sum, static_cast<Int128>(kDeals) * kCommonDraws));
 }
 
+// On equal values the ranking's order picks the hold, and with it the final
+// hands: the probabilities must be those of every class played by BestHold,
+// its final hands counted by the tables. Tables that pay for little tie often.
+TEST(TableAnalysis, ProbabilitiesAgreeWithTheBestHoldOfEveryClass) {
+  for (const PayTable& table : {TableOf({0, 0, 0, 0, 0, 0, 0, 0, 9999}),
+                                TableOf({0, 9999, 0, 0, 0, 0, 0, 0, 0}, PairRule::Tens)}) {
+    const HoldTables tables = BuildHoldTables(table);
+    const SupersetCounts counts = CountSupersets(table.pairs);
+    std::array<Int128, kClassCount> hands{};
+    ForEachDealClass([&](const FiveCards& by_rank, int deals) {
+      const SubsetKeys keys = KeysOfSubsets(by_rank);
+      const unsigned hold = BestHold(tables, keys).mask;
+      const unsigned discards = 31u & ~hold;
+      const int64_t times = deals * kHoldScale[kSubsetSize[hold]];
+      for (unsigned more = discards;; more = (more - 1) & discards) {
+        const int64_t sign = (kSubsetSize[more] & 1) ? -1 : 1;
+        for (int k = 0; k < kClassCount; ++k)
+          hands[k] +=
+              static_cast<Int128>(counts.of_class[k].TotalOf(keys, hold | more)) * sign * times;
+        if (more == 0) break;
+      }
+    });
+    const TableAnalysis analysis = AnalyzeTable(tables);
+    for (int k = 0; k < kClassCount; ++k) {
+      EXPECT_EQ(analysis.class_probability[k],
+                Fraction(hands[k], static_cast<Int128>(kDeals) * kCommonDraws))
+          << MultiplesText(table) << " class " << k + 1;
+    }
+  }
+}
+
 // The deals are shared out over threads in runs: any number of them, and the
 // order in which they finish, must give the same exact figures.
 TEST(TableAnalysis, IsTheSameOnAnyNumberOfThreads) {
@@ -121,6 +153,28 @@ TEST(TableAnalysis, IsTheSameOnAnyNumberOfThreads) {
       EXPECT_EQ(shared.variance, alone.variance) << threads;
     }
   }
+}
+
+// Several tables share the threads: each gets its own analysis, whatever the
+// number of threads and tables, the pair rule changing between them too.
+TEST(TableAnalysis, SeveralTablesGetTheirOwnAnalysesOnAnyNumberOfThreads) {
+  const std::vector<PayTable> tables = {TableOf({1, 2, 3, 4, 6, 9, 25, 50, 800}),
+                                        TableOf({1, 2, 3, 4, 5, 6, 25, 50, 800}, PairRule::Tens),
+                                        TableOf({0, 0, 0, 0, 0, 0, 0, 0, 9999}), PayTable{},
+                                        TableOf({1, 2, 3, 4, 6, 9, 25, 50, 800})};
+  std::vector<TableAnalysis> alone;
+  for (const PayTable& table : tables) alone.push_back(AnalyzeTable(BuildHoldTables(table), 1));
+  for (int threads : {1, 3, 8}) {
+    const std::vector<TableAnalysis> shared = AnalyzeTables(tables, threads);
+    ASSERT_EQ(shared.size(), tables.size());
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+      EXPECT_EQ(shared[i].expected_return, alone[i].expected_return) << threads << " table " << i;
+      EXPECT_EQ(shared[i].class_probability, alone[i].class_probability)
+          << threads << " table " << i;
+      EXPECT_EQ(shared[i].variance, alone[i].variance) << threads << " table " << i;
+    }
+  }
+  EXPECT_TRUE(AnalyzeTables({}, 4).empty());
 }
 
 }  // namespace

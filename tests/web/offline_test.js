@@ -7,7 +7,8 @@ const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { runHeadless, assertSamePicture, runCases, HANG_MS } = require('./page_harness');
+const { runHeadless, assertSamePicture, runCases, HANG_MS, EXPECTED_GAME } =
+    require('./page_harness');
 
 const CLOCK = '09:30:15.25';
 const ROUND = [{ click: [550, 40] }, { key: '2' }, { click: [100, 185] }, { key: '3' },
@@ -45,16 +46,23 @@ const cases = {
     await session.startGame({ clock: CLOCK });
     const site = process.env.DEALWISE_WEB_SITE;
     assert.deepStrictEqual(await keptBuilds(page), ['dealwise-' + buildOf(site)]);
-    // Every file of the site is kept, the worker itself aside.
+    // Every file of the site is kept, the worker itself and the game's
+    // build this browser does not run aside.
     const kept = await page.evaluate(async () => {
       const cache = await caches.open((await caches.keys())[0]);
       return (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1)).sort();
     });
-    const files = fs.readdirSync(site).filter((name) => name !== 'service-worker.js').sort();
+    const otherGame = (name) => /\.(js|wasm)$/.test(name) &&
+        fs.existsSync(path.join(site, name.replace(/\.js$/, '.wasm'))) &&
+        name.replace(/\.(js|wasm)$/, '') !== EXPECTED_GAME;
+    const files = fs.readdirSync(site)
+        .filter((name) => name !== 'service-worker.js' && !otherGame(name)).sort();
     assert.deepStrictEqual(kept, files);
-    for (const needed of ['index.html', 'dealwise.wasm', 'manifest.webmanifest', 'icon-192.png']) {
+    for (const needed of ['index.html', EXPECTED_GAME + '.js', EXPECTED_GAME + '.wasm',
+      'manifest.webmanifest', 'icon-192.png']) {
       assert.ok(kept.includes(needed), needed + ' is not kept');
     }
+    assert.ok(files.length < fs.readdirSync(site).length - 1, 'the other build is kept too');
 
     await page.context().setOffline(true);
     await session.startGame({ clock: CLOCK });

@@ -20,6 +20,12 @@ function setting(name) {
 const { chromium } = require(path.join(setting('DEALWISE_WEB_DRIVER'), 'playwright-core'));
 
 const SCREEN_WIDTH = 640, SCREEN_HEIGHT = 350;
+// DEALWISE_WEB_WITHOUT_JSPI=1 opens the page as a browser without JavaScript
+// Promise Integration sees it (Safari, an older Firefox): the page must run
+// the game's build that suspends itself.
+const WITHOUT_JSPI = process.env.DEALWISE_WEB_WITHOUT_JSPI === '1';
+// The game's build the page should run in this browser.
+const EXPECTED_GAME = WITHOUT_JSPI ? 'dealwise-asyncify' : 'dealwise';
 // Every wait is for the page's own word (its test hook, an element, an
 // event); each has this deadline only so that a broken page fails instead
 // of hanging. It is long: the machine may be busy with anything.
@@ -105,6 +111,12 @@ class PageSession {
     // What playwright waits for (navigations, clicks, events) waits as long.
     context.setDefaultTimeout(HANG_MS);
     context.setDefaultNavigationTimeout(HANG_MS);
+    if (WITHOUT_JSPI) {
+      await context.addInitScript(() => {
+        delete WebAssembly.Suspending;
+        delete WebAssembly.promising;
+      });
+    }
     const page = await context.newPage();
     const session = new PageSession(server, browser, page);
     session.touch = touch;
@@ -247,5 +259,5 @@ function runCases(cases) {
 
 module.exports = {
   PageSession, runHeadless, compareRgba, assertSamePicture, runCases, clockCs,
-  SCREEN_WIDTH, SCREEN_HEIGHT, HANG_MS,
+  SCREEN_WIDTH, SCREEN_HEIGHT, HANG_MS, EXPECTED_GAME,
 };

@@ -4,7 +4,7 @@
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
-const { runHeadless, assertSamePicture, runCases } = require('./page_harness');
+const { runHeadless, assertSamePicture, runCases, EXPECTED_GAME } = require('./page_harness');
 
 const CLOCK = '09:30:15.25';
 
@@ -143,6 +143,25 @@ const cases = {
         [['q', false], ['2', false]]);
     assertSamePicture(await session.canvasRgba(),
         runHeadless([{ key: 'b' }, { key: 'p' }], { clock: CLOCK }).snapshot, 'ctrl_alt_editor');
+    assert.deepStrictEqual(session.errors, []);
+  },
+
+  // The page runs the game's build this browser can wait in (the one the
+  // browser suspends where it has JSPI, else the one that suspends itself)
+  // and loads no other; a round and its end play as in the headless build.
+  async runs_the_build_the_browser_can_wait_in(session) {
+    const loaded = [];
+    session.page.on('request', (request) => loaded.push(new URL(request.url()).pathname.slice(1)));
+    await session.startGame({ clock: CLOCK });
+    assert.strictEqual(await session.testValue('game'), EXPECTED_GAME);
+    const games = loaded.filter((name) => /^dealwise.*\.(js|wasm)$/.test(name)).sort();
+    assert.deepStrictEqual(games, [EXPECTED_GAME + '.js', EXPECTED_GAME + '.wasm']);
+    const steps = ROUND.concat([{ key: 'q' }]);
+    await session.play(steps);
+    const ended = runHeadless(steps, { clock: CLOCK });
+    assert.strictEqual(ended.status, 0, ended.stderr);
+    assert.strictEqual(await session.testValue('exitCode'), 0);
+    assert.strictEqual(await session.testValue('state'), ended.state);
     assert.deepStrictEqual(session.errors, []);
   },
 

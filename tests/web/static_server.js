@@ -14,11 +14,13 @@ const TYPES = {
   '.png': 'image/png',
 };
 
-// Resolves to { url, close() } once the server listens.
-function serveFolder(folder) {
+// Resolves to { url, close() } once the server listens; onRequest, when
+// given, hears the path of every request.
+function serveFolder(folder, { onRequest } = {}) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (onRequest) onRequest(name);
     const file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
     if (!file.startsWith(root + path.sep)) {
       response.writeHead(403).end();

@@ -19,8 +19,8 @@ export default [
     },
   },
   {
-    // An emscripten library: its functions run inside the game's module.
-    files: ['src/platform/web/browser_bridge.js'],
+    // Emscripten libraries: their functions run inside the game's module.
+    files: ['src/platform/web/browser_bridge.js', 'src/platform/web/waits_*.js'],
     languageOptions: {
       sourceType: 'script',
       globals: {

@@ -17,8 +17,8 @@ void Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   top = std::max(top, 0);
   right = std::min(right, platform::kScreenWidth - 1);
   bottom = std::min(bottom, platform::kScreenHeight - 1);
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) platform::Plot(x, y, platform::FillColourAt(x, y));
+  if (left <= right) {
+    for (int y = top; y <= bottom; ++y) platform::FillRun(y, left, right);
   }
   platform::MarkChanged();
 }
@@ -67,9 +67,18 @@ void FloodFill(int16_t x, int16_t y, uint16_t border) {
     }
   }
 
+  // Painted a run of the region at a time.
   for (int py = top; py <= bottom; ++py) {
-    for (int px = 0; px < kScreenWidth; ++px) {
-      if (inside[py * kScreenWidth + px]) platform::Plot(px, py, platform::FillColourAt(px, py));
+    const uint8_t* row = &inside[static_cast<size_t>(py) * kScreenWidth];
+    for (int px = 0; px < kScreenWidth;) {
+      if (!row[px]) {
+        ++px;
+        continue;
+      }
+      int end = px;
+      while (end + 1 < kScreenWidth && row[end + 1]) ++end;
+      platform::FillRun(py, px, end);
+      px = end + 1;
     }
   }
 }

@@ -1,6 +1,7 @@
 // Saved screen rectangles: ImageSize, GetImage and PutImage in the planar
 // layout of the 16-colour mode (see graph.h).
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
@@ -29,6 +30,19 @@ Rect Normalise(int x1, int y1, int x2, int y2) {
 }
 
 int RowBytes(int width) { return (width + 7) / 8; }
+
+// A byte of one plane spread over its eight pixels, the leftmost (bit 7)
+// first: byte i of the entry is 1 where bit 7 - i is set. Four planes'
+// entries shifted by their plane and joined give eight pixels' colours.
+constexpr auto kSpread = [] {
+  std::array<uint64_t, 256> spread{};
+  for (size_t bits = 0; bits < spread.size(); ++bits) {
+    for (int i = 0; i < 8; ++i) {
+      if (bits & (0x80u >> i)) spread[bits] |= uint64_t{1} << (8 * i);
+    }
+  }
+  return spread;
+}();
 
 }  // namespace
 
@@ -76,20 +90,25 @@ void PutImage(int16_t x, int16_t y, const void* bitmap, uint16_t op) {
   const int height = (in[2] | (in[3] << 8)) + 1;
   const int row_bytes = RowBytes(width);
   const uint8_t* row_start = in + kHeaderBytes;
+  // The columns that land on the screen.
+  const int first_col = std::max(0, -x);
+  const int end_col = std::min(width, platform::kScreenWidth - x);
   for (int row = 0; row < height; ++row, row_start += kPlanes * row_bytes) {
     const int sy = y + row;
     if (sy < 0) continue;
     if (sy >= platform::kScreenHeight) break;
-    for (int col = 0; col < width; ++col) {
-      const int sx = x + col;
-      if (sx < 0) continue;
-      if (sx >= platform::kScreenWidth) break;
-      uint8_t colour = 0;
+    uint8_t* out = platform::ScreenRow(sy);
+    // Eight pixels from each byte of the four planes (the highest first).
+    for (int byte = first_col / 8; byte * 8 < end_col; ++byte) {
+      uint64_t colours = 0;
       for (int plane = kPlanes - 1; plane >= 0; --plane) {
-        const uint8_t byte = row_start[(kPlanes - 1 - plane) * row_bytes + col / 8];
-        if (byte & (0x80 >> (col % 8))) colour = static_cast<uint8_t>(colour | 1 << plane);
+        colours |= kSpread[row_start[(kPlanes - 1 - plane) * row_bytes + byte]] << plane;
       }
-      platform::Plot(sx, sy, colour);
+      const int from = std::max(first_col, byte * 8);
+      const int to = std::min(end_col, byte * 8 + 8);
+      for (int col = from; col < to; ++col) {
+        out[x + col] = static_cast<uint8_t>(colours >> (8 * (col - byte * 8)));
+      }
     }
   }
 }

@@ -47,6 +47,20 @@ inline uint8_t FillColourAt(int x, int y) {
   return set ? k.fill_colour : 0;
 }
 
+// The pixels of screen row y (0 <= y < kScreenHeight), for the primitives
+// that clip a whole run of a row at once instead of every pixel.
+inline uint8_t* ScreenRow(int y) { return MutableScreen().pixels.data() + y * kScreenWidth; }
+
+// Paints pixels left..right of screen row y, all on the screen, as Plot with
+// FillColourAt would.
+inline void FillRun(int y, int left, int right) {
+  const KernelState& k = Kernel();
+  const uint8_t bits = k.fill_bits[y & 7];
+  const auto set = static_cast<uint8_t>(k.fill_colour & 15);
+  uint8_t* row = ScreenRow(y);
+  for (int x = left; x <= right; ++x) row[x] = (bits & (0x80 >> (x & 7))) != 0 ? set : 0;
+}
+
 // A 1-pixel Bresenham line, both ends included, clipped, without touching the
 // current position. A line and its reverse cover the same pixels.
 void DrawLinePixels(int x1, int y1, int x2, int y2, uint8_t colour);

@@ -43,6 +43,8 @@ int32_t dw_next_event(DwEvent* event);
 // Waits until an event is queued or timeout_ms pass (never, when negative);
 // 1 when an event is waiting. Suspends the game and yields to the browser.
 int32_t dw_wait_event(int32_t timeout_ms);
+// Waits ms milliseconds, whatever comes; suspends the game as above.
+void dw_sleep(int32_t ms);
 // The speaker: a square wave of freq_hz, 0 for silence, from at_ms on the
 // page's clock (dw_now_ms): the moment the change belongs to, which may be
 // a little before now when the game was woken late.

@@ -1,6 +1,7 @@
 // The game's side of the page: each call the web backend makes goes to the
 // host object the page hands to the module (Module.dealwiseHost). DW holds
 // the constants of browser_bridge.h, which the build writes ahead of this.
+// The two waits are the build's own: waits_jspi.js or waits_asyncify.js.
 mergeInto(LibraryManager.library, {
   dw_open_view: function () {
     return Module.dealwiseHost.openView() ? 1 : 0;
@@ -20,11 +21,6 @@ mergeInto(LibraryManager.library, {
       HEAP32[(out + DW.EVENT_FIELDS[name]) >> 2] = fields[name] | 0;
     }
     return e.kind;
-  },
-  dw_wait_event: function (timeout_ms) {
-    return Asyncify.handleSleep(function (wakeUp) {
-      Module.dealwiseHost.waitForEvent(timeout_ms, wakeUp);
-    });
   },
   dw_tone: function (freq_hz, at_ms) {
     Module.dealwiseHost.tone(freq_hz, at_ms);

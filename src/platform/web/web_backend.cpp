@@ -1,13 +1,14 @@
 // The backend for play in a browser: the screen on the page's canvas, keys
 // and mouse from its events, the speaker through Web Audio. Every wait
-// suspends the game (Asyncify) and hands the browser back its event loop, so
-// nothing spins: a wait ends on the next event or its deadline.
-#include <emscripten.h>
+// suspends the game (the browser's promise integration, or Asyncify where it
+// has none) and hands the browser back its event loop, so nothing spins: a
+// wait ends on the next event or its deadline.
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -41,6 +42,15 @@ constexpr double kCatchUpMs = 1000;
 constexpr double kShortestSleepMs = 1;
 // The view the mouse tracker maps from: the picture at its shown size.
 constexpr Size kTrackerView{kShownWidth, kShownHeight};
+
+// The palette as the canvas takes its pixels: red, green, blue, opaque.
+constexpr auto kRgbaPalette = [] {
+  std::array<std::array<uint8_t, 4>, 16> rgba{};
+  for (size_t i = 0; i < rgba.size(); ++i) {
+    rgba[i] = {kEgaPalette[i].r, kEgaPalette[i].g, kEgaPalette[i].b, 0xFF};
+  }
+  return rgba;
+}();
 
 // The size of a file, 0 when it is not there.
 uint64_t FileSize(const std::string& path) {
@@ -156,7 +166,7 @@ class WebBackend final : public Backend {
     Pump();
     for (double left = deadline - dw_now_ms(); left >= kShortestSleepMs;
          left = deadline - dw_now_ms()) {
-      emscripten_sleep(static_cast<unsigned>(left));
+      dw_sleep(static_cast<int32_t>(left));
     }
   }
 
@@ -236,11 +246,7 @@ class WebBackend final : public Backend {
     if (shown_generation_ == screen.generation) return;
     uint8_t* out = rgba_.data();
     for (const uint8_t index : screen.pixels) {
-      const Rgb c = kEgaPalette[index & 0x0F];
-      out[0] = c.r;
-      out[1] = c.g;
-      out[2] = c.b;
-      out[3] = 0xFF;
+      std::memcpy(out, kRgbaPalette[index & 0x0F].data(), 4);
       out += 4;
     }
     dw_present(rgba_.data());

@@ -37,6 +37,23 @@
   let game = null;
   let host = null;
 
+  // The game's build load_game.js began to load, and its parts.
+  const { game: GAME, suspends, compiled: compiledGame, script: gameScript } = window.dealwiseLoad;
+
+  // Instantiates the compiled module for one start of the game; the page
+  // calls the game's main through WebAssembly.promising where the browser
+  // suspends it, so that its waits can.
+  function instantiateGame(imports, receive) {
+    compiledGame.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => {
+      let exports = instance.exports;
+      if (suspends) {
+        exports = Object.assign({}, exports, { main: WebAssembly.promising(exports.main) });
+      }
+      receive({ exports });
+    }).catch((error) => showNotice('The game could not be loaded: ' + error, false));
+    return {};
+  }
+
   // ---- The speaker -------------------------------------------------------
   // Browsers start audio only after the player's first key or click.
   const VOLUME = 0.08;
@@ -113,6 +130,7 @@
   const test = testHook ? {
     started: false,
     starts: 0,       // games started, "Play again" included
+    game: GAME,      // the build the page runs
     exitCode: null,
     state: null,
     stderr: [],
@@ -233,8 +251,9 @@
     }
     const stderr = [];
     canvas.classList.toggle('own-pointer', options.mouse);
-    createDealwise({
+    gameScript.then(() => createDealwise({
       dealwiseHost: thisHost,
+      instantiateWasm: instantiateGame,
       preRun: [(module) => {
         module.ENV.DEALWISE_PRINTER = PRINTER_FILE;
         module.ENV.DEALWISE_MOUSE = options.mouse ? '1' : '0';
@@ -246,7 +265,7 @@
         if (test) test.stderr.push(text);
         console.warn(text);
       },
-    }).then((module) => {
+    })).then((module) => {
       game = { module, keyBuffer: module._malloc(128) };
       runMain(module, options.letters ? [options.letters] : []).then(
           (code) => gameEnded(module, code, stderr),
@@ -572,7 +591,8 @@
   // whether a new build is up, which then replaces the kept files.
   if ('serviceWorker' in navigator) {
     window.addEventListener('load', () => {
-      navigator.serviceWorker.register('service-worker.js')
+      // The worker keeps the page's files and the game's build it runs.
+      navigator.serviceWorker.register('service-worker.js?game=' + GAME)
           .then((registration) => registration.update())
           .catch((error) => {
             if (navigator.onLine) console.warn('The page cannot be kept for play offline: ' + error);
