@@ -1,6 +1,5 @@
-// The deal classes grouped by their ranks, every class listed (as the strategy
-// chart takes them; the analysis of a table lists them by shape instead,
-// pattern_shapes.h).
+// The suit classes of the deals grouped by their ranks (listed by the shapes
+// of their rank patterns, pattern_shapes.h).
 //
 // Most of what a hold of a deal is worth depends only on the ranks of the five
 // cards: the 134,459 suit classes share 6,175 rank patterns. Only the sets of
@@ -28,16 +27,6 @@ struct SuitClass {
   uint8_t deals;                 // the deals the class stands for
   std::array<uint8_t, 2> group;  // two or more cards of one suit each; 0 when there is none
 };
-
-struct RankPatterns {
-  std::vector<RankPattern> patterns;
-  std::vector<SuitClass> classes;  // those of pattern p: first[p] .. first[p + 1] - 1
-  std::vector<uint32_t> first;
-};
-
-RankPatterns BuildRankPatterns(int threads);
-// Built once for the whole program, on first use (safe from several threads).
-const RankPatterns& TheRankPatterns();
 
 // What flush_suits of SubsetKeys says of subset m of a deal of this class.
 inline int FlushSuitsOf(const SuitClass& c, unsigned m) {

@@ -10,7 +10,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr milliseconds kStartLimit{15000};
+// Only there to catch a hang, on a machine that may be busy with anything.
+constexpr milliseconds kStartLimit{120000};
 constexpr milliseconds kRetryStep{50};
 
 // "dimensions:    1024x768 pixels (...)" from xdpyinfo.

@@ -35,7 +35,7 @@ class Desktop {
   // Runs an X tool (xdotool, import, xprop, ...) on this desktop; what it
   // printed, or nothing when it failed or ran past limit.
   std::optional<std::string> Tool(std::vector<std::string> argv,
-                                  milliseconds limit = milliseconds(10000)) const;
+                                  milliseconds limit = milliseconds(120000)) const;
 
  private:
   test::VirtualDisplay display_;

@@ -13,10 +13,12 @@ namespace {
 using std::chrono::milliseconds;
 
 // The server is up once it has written its display number; starting takes
-// well under a second, so this only guards against a server that hangs.
-constexpr int kServerStartMs = 15000;
-// Any single xdotool call that is not a wait for a window.
-constexpr auto kToolTimeout = milliseconds(10000);
+// well under a second, so this only guards against a server that hangs, on
+// a machine that may be busy with anything.
+constexpr int kServerStartMs = 120000;
+// Any single xdotool call that is not a wait for a window; as long, for the
+// same reason.
+constexpr auto kToolTimeout = milliseconds(120000);
 
 // Reads the display number the server writes on the pipe, up to its newline.
 std::optional<int> ReadDisplayNumber(int fd) {
