@@ -54,11 +54,8 @@ inline uint8_t* ScreenRow(int y) { return MutableScreen().pixels.data() + y * kS
 // Paints pixels left..right of screen row y, all on the screen, as Plot with
 // FillColourAt would.
 inline void FillRun(int y, int left, int right) {
-  const KernelState& k = Kernel();
-  const uint8_t bits = k.fill_bits[y & 7];
-  const auto set = static_cast<uint8_t>(k.fill_colour & 15);
   uint8_t* row = ScreenRow(y);
-  for (int x = left; x <= right; ++x) row[x] = (bits & (0x80 >> (x & 7))) != 0 ? set : 0;
+  for (int x = left; x <= right; ++x) row[x] = static_cast<uint8_t>(FillColourAt(x, y) & 15);
 }
 
 // A 1-pixel Bresenham line, both ends included, clipped, without touching the
