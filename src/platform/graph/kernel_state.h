@@ -2,7 +2,10 @@
 // every primitive goes through, so that clipping lives in one place.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/graph/graph.h"
 
@@ -52,10 +55,19 @@ inline uint8_t FillColourAt(int x, int y) {
 inline uint8_t* ScreenRow(int y) { return MutableScreen().pixels.data() + y * kScreenWidth; }
 
 // Paints pixels left..right of screen row y, all on the screen, as Plot with
-// FillColourAt would.
+// FillColourAt would. The pattern repeats every eight pixels, so the run's
+// first eight colours give all of it, and a run of one colour is one fill.
 inline void FillRun(int y, int left, int right) {
+  if (right < left) return;
+  std::array<uint8_t, 8> colours{};
+  for (int x = left; x < left + 8; ++x)
+    colours[x & 7] = static_cast<uint8_t>(FillColourAt(x, y) & 15);
   uint8_t* row = ScreenRow(y);
-  for (int x = left; x <= right; ++x) row[x] = static_cast<uint8_t>(FillColourAt(x, y) & 15);
+  if (std::all_of(colours.begin(), colours.end(), [&](uint8_t c) { return c == colours[0]; })) {
+    std::memset(row + left, colours[0], static_cast<size_t>(right - left + 1));
+    return;
+  }
+  for (int x = left; x <= right; ++x) row[x] = colours[x & 7];
 }
 
 // A 1-pixel Bresenham line, both ends included, clipped, without touching the
