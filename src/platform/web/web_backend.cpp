@@ -110,7 +110,7 @@ class WebBackend final : public Backend {
     Pump();
     if (!keys_.Empty()) return true;
     WaitedForPlayer();
-    if (dw_wait_event(view_open_ ? -1 : kPollWaitMs) != 0) Pump();
+    if (WaitForEvent(view_open_ ? -1 : kPollWaitMs) != 0) Pump();
     return !keys_.Empty();
   }
 
@@ -120,7 +120,7 @@ class WebBackend final : public Backend {
       if (const auto key = keys_.Take()) return *key;
       if (!view_open_) throw std::runtime_error("no page is open to read keys from");
       WaitedForPlayer();
-      dw_wait_event(-1);
+      WaitForEvent(-1);
     }
   }
 
@@ -166,7 +166,7 @@ class WebBackend final : public Backend {
     Pump();
     for (double left = deadline - dw_now_ms(); left >= kShortestSleepMs;
          left = deadline - dw_now_ms()) {
-      dw_sleep(static_cast<int32_t>(left));
+      Sleep(static_cast<int32_t>(left));
     }
   }
 
@@ -183,8 +183,6 @@ class WebBackend final : public Backend {
   uint64_t ElapsedMs() override { return static_cast<uint64_t>(dw_now_ms() - start_ms_); }
 
  private:
-  // Takes what the page has queued, shows the screen if it changed and
-  // offers what the printer wrote since the last look.
   // What follows a delay or a tone change belongs to its moment (see
   // kCatchUpMs).
   double Paced(double now) const {
@@ -194,11 +192,24 @@ class WebBackend final : public Backend {
   // A wait for the player ends the run of delays before it.
   void WaitedForPlayer() { last_deadline_ms_ = -1e9; }
 
+  // Takes what the page has queued and offers what the printer wrote since
+  // the last look.
   void Pump() {
     DwEvent event{};
     for (int32_t kind; (kind = dw_next_event(&event)) != kDwNoEvent;) Handle(kind, event);
-    Present();
     OfferPrinted();
+  }
+
+  // The browser shows the canvas only once it has its turn again, at a wait
+  // or a sleep, so the screen goes to the page just before each: a picture
+  // drawn over before then would never be seen.
+  int32_t WaitForEvent(int32_t timeout_ms) {
+    Present();
+    return dw_wait_event(timeout_ms);
+  }
+  void Sleep(int32_t ms) {
+    Present();
+    dw_sleep(ms);
   }
 
   void Handle(int32_t kind, const DwEvent& e) {
