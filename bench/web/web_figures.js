@@ -9,7 +9,9 @@
 // a test:
 //   bench/web/build-minimal build/web-minimal
 //   DEALWISE_WEB_DRIVER=$PWD/build/test/tests/web/driver/node_modules \
-//   node bench/web/web_figures.js build/web/site build/web-minimal
+//   node bench/web/web_figures.js build/web/site build/web-minimal [EARLIER_SITE]
+// EARLIER_SITE: a copy of the page's folder from before a change, measured in
+// the same run beside the others.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -168,17 +170,22 @@ async function toneLateness(browser, target) {
 async function main() {
   const site = process.argv[2] || 'build/web/site';
   const reference = process.argv[3];
+  const earlier = process.argv[4];
   const targets = [
     { name: 'the page', site },
     { name: 'the page without JSPI', site, withoutJspi: true },
   ];
+  if (earlier) {
+    targets.push({ name: 'the earlier page', site: earlier },
+        { name: 'the earlier page without JSPI', site: earlier, withoutJspi: true });
+  }
   if (reference) targets.push({ name: 'the reference', site: reference });
   for (const target of targets) {
     target.requested = new Set();
     target.server = await serveFolder(target.site,
         { onRequest: (name) => target.requested.add(name) });
   }
-  for (const folder of [site, reference].filter(Boolean)) {
+  for (const folder of [site, earlier, reference].filter(Boolean)) {
     const sizes = folderSizes(folder);
     console.log(folder + ':');
     sizes.rows.forEach((row) => console.log('  ' + row));

@@ -8,8 +8,12 @@ set(DEALWISE_BACKEND web)
 # as downloads.
 set(DEALWISE_PNG_FILES OFF)
 set(DEALWISE_PRINT_SPOOLER OFF)
+# A page has no files: the deck a desktop build drew (DEALWISE_DECK) is
+# linked into the game, and what it prints and leaves at its end goes to the
+# page (src/platform/web/), so that the module carries no file system.
+set(DEALWISE_FILE_SYSTEM OFF)
 # The deck maker, the odds analyzer's program, the tests and the benchmarks run
-# on the desktop; the page embeds the deck a desktop build drew (DEALWISE_DECK).
+# on the desktop.
 set(DEALWISE_DESKTOP_PROGRAMS OFF)
 set(DEALWISE_TESTS OFF)
 set(DEALWISE_GAME_DIR ${CMAKE_BINARY_DIR}/site)

@@ -1,22 +1,15 @@
-// Finding the card image file and reading its records.
+// Finding the card image file on disk.
 #include "cards/card_file.h"
 
 #include <fcntl.h>
 #include <stdio.h>
 
-#include "cards/card_images.h"
 #include "cards/deck_places.h"
 #include "toolkit/file_exists.h"
 
 namespace dealwise {
 
 namespace {
-
-constexpr uint16_t kCardSideMinusOne = 80;  // the header gives 81 pixels as 80
-
-uint16_t LittleEndian16(const uint8_t* bytes) {
-  return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
-}
 
 // In the current folder the name is taken as the game always took it; in
 // another folder it is looked for under that folder.
@@ -68,20 +61,6 @@ std::vector<std::string> CardFilePlaces() {
       places.push_back(folder.empty() ? name : folder + "/" + name);
   }
   return places;
-}
-
-RecordCheck ReadCardRecord(std::FILE* file, uint8_t* buffer) {
-  const std::size_t got = std::fread(buffer, 1, kCardImageBytes, file);
-  if (got != static_cast<std::size_t>(kCardImageBytes)) {
-    return std::ferror(file) ? RecordCheck::Unreadable : RecordCheck::Short;
-  }
-  return CheckCardHeader(buffer);
-}
-
-RecordCheck CheckCardHeader(const uint8_t* record) {
-  const bool square = LittleEndian16(record) == kCardSideMinusOne &&
-                      LittleEndian16(record + 2) == kCardSideMinusOne;
-  return square ? RecordCheck::Whole : RecordCheck::WrongSize;
 }
 
 }  // namespace dealwise

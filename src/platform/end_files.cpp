@@ -9,48 +9,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <functional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
+#include "platform/end_file_texts.h"
 #include "platform/graph/screen_png.h"
-#include "platform/quiet_write.h"
 #include "platform/regular_file.h"
-#include "platform/session.h"
 
 namespace dealwise::platform {
 
 namespace {
 
-std::function<StateReport()>& Reporter() {
-  static std::function<StateReport()> reporter;
-  return reporter;
-}
-
-void Complain(const std::string& variable, const std::string& problem) {
-  WriteToConsole(STDERR_FILENO, "dealwise: " + variable + ": " + problem + "\n");
-}
-
 std::string SystemError(const std::string& path) { return path + ": " + std::strerror(errno); }
-
-std::string StateText() {
-  if (!Reporter()) return "";
-  std::string text;
-  try {
-    for (const auto& [name, value] : Reporter()()) text += name + "=" + value + "\n";
-  } catch (const std::exception& e) {
-    Complain("DEALWISE_STATE", std::string("the game state could not be reported: ") + e.what());
-  }
-  return text;
-}
-
-std::string TraceText() {
-  std::string text;
-  for (const std::string& line : TraceLines()) text += line + "\n";
-  return text;
-}
 
 bool WriteText(std::FILE* file, std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
@@ -68,8 +40,6 @@ std::pair<std::string, std::string> SplitPath(const std::string& path) {
 bool FolderRefused(int error) { return error == EACCES || error == EPERM; }
 
 }  // namespace
-
-void SetStateReporter(std::function<StateReport()> reporter) { Reporter() = std::move(reporter); }
 
 EndFiles::EndFiles(const Options& options, const std::vector<std::string>& inputs) {
   try {
@@ -158,7 +128,7 @@ void EndFiles::RemoveMade() {
 // Reports the failure; a file this run made, and that is still the one it
 // made, goes again, so that nothing half written or empty is left.
 void EndFiles::Fail(Target& target, const std::string& problem) {
-  Complain(target.variable, problem);
+  ReportEndFileProblem(target.variable, problem);
   struct stat st {};
   if (target.made && ::stat(target.real_path.c_str(), &st) == 0 && st.st_dev == target.device &&
       st.st_ino == target.inode) {

@@ -1,9 +1,6 @@
 #include "platform/printer_channel.h"
 
-#include <fcntl.h>
-
-#include <cstdlib>
-
+#include "platform/printer_file.h"
 #include "platform/quiet_write.h"
 
 namespace dealwise::platform {
@@ -35,10 +32,7 @@ void PrinterChannel::WriteLine(const std::string& line) {
     if (print_failed_) return;
     const auto deadline = PrintDeadline();
     if (!file_.valid() && !file_failed_) {
-      // Non-blocking, so that a named pipe nobody reads cannot hold the game.
-      file_ =
-          UniqueFd(::open(file_path_->c_str(),
-                          O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
+      file_ = OpenPrinterFile(*file_path_);
       file_failed_ = !file_.valid();
     }
     if (file_.valid() && !WriteQuietly(file_.get(), text, deadline)) {
@@ -61,12 +55,6 @@ void PrinterChannel::HandOver() {
   }
   print_deadline_.reset();
   print_failed_ = false;
-}
-
-std::optional<std::string> SystemSpooler() {
-  const char* path = std::getenv("PATH");
-  if (!path) return std::nullopt;
-  return FindProgramOnPath("lp", path);
 }
 
 }  // namespace dealwise::platform

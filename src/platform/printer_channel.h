@@ -52,7 +52,4 @@ class PrinterChannel {
   int budgets_run_out_ = 0;
 };
 
-// lp when it is on the PATH.
-std::optional<std::string> SystemSpooler();
-
 }  // namespace dealwise::platform

@@ -78,8 +78,4 @@ bool WriteQuietly(int fd, std::string_view data, std::chrono::steady_clock::time
   return true;
 }
 
-bool WriteToConsole(int fd, std::string_view text) {
-  return WriteQuietly(fd, text, std::chrono::steady_clock::now() + kConsoleTimeout);
-}
-
 }  // namespace dealwise::platform

@@ -17,6 +17,8 @@ bool WriteQuietly(int fd, std::string_view data, std::chrono::steady_clock::time
 inline constexpr std::chrono::milliseconds kConsoleTimeout{1000};
 
 // Text on standard output or error, given up after kConsoleTimeout.
-bool WriteToConsole(int fd, std::string_view text);
+inline bool WriteToConsole(int fd, std::string_view text) {
+  return WriteQuietly(fd, text, std::chrono::steady_clock::now() + kConsoleTimeout);
+}
 
 }  // namespace dealwise::platform

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <string_view>
 #include <thread>
 
@@ -69,6 +70,12 @@ std::optional<std::string> FindProgramOnPath(const std::string& name,
     if (colon == std::string::npos) return std::nullopt;
     start = colon + 1;
   }
+}
+
+std::optional<std::string> SystemSpooler() {
+  const char* path = std::getenv("PATH");
+  if (!path) return std::nullopt;
+  return FindProgramOnPath("lp", path);
 }
 
 Spooler::Spooler(std::string program) : program_(std::move(program)) {}

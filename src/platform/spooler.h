@@ -18,6 +18,11 @@ namespace dealwise::platform {
 std::optional<std::string> FindProgramOnPath(const std::string& name,
                                              const std::string& search_path);
 
+// The spooler a run prints to when it names no printer file: lp when it is
+// on the PATH (a page's build: the page, which offers each print as a
+// download).
+std::optional<std::string> SystemSpooler();
+
 class Spooler {
  public:
   explicit Spooler(std::string program);

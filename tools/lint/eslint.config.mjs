@@ -31,6 +31,7 @@ export default [
         Asyncify: 'readonly',
         HEAPU8: 'readonly',
         HEAP32: 'readonly',
+        UTF8ToString: 'readonly',
         DW: 'readonly',
       },
     },

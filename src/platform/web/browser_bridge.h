@@ -1,7 +1,8 @@
 // The calls the web backend makes into the page (browser_bridge.js). The page
-// owns the canvas, the input events, the audio and the downloads; these are
-// the few ways the game reaches them. The page's JavaScript has the constants
-// below from the build (bridge_constants.cpp writes them), never by hand.
+// owns the canvas, the input events, the audio, the downloads and the files a
+// run leaves; these are the few ways the game reaches them. The page's
+// JavaScript has the constants below from the build (bridge_constants.cpp
+// writes them), never by hand.
 #pragma once
 
 #include <cstdint>
@@ -49,8 +50,11 @@ void dw_sleep(int32_t ms);
 // page's clock (dw_now_ms): the moment the change belongs to, which may be
 // a little before now when the game was woken late.
 void dw_tone(int32_t freq_hz, double at_ms);
-// Offers bytes to the player as a downloaded file.
+// Offers bytes to the player as a downloaded file (a print).
 void dw_offer_download(const uint8_t* bytes, int32_t length);
+// Hands the page a file the run leaves at its end (the state, the trace)
+// under the name its setting gave; the page keeps it.
+void dw_end_file(const char* name, const uint8_t* bytes, int32_t length);
 // The local wall clock: milliseconds since the epoch, the time zone's offset
 // added.
 double dw_local_clock_ms(void);

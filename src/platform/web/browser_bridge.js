@@ -28,6 +28,9 @@ mergeInto(LibraryManager.library, {
   dw_offer_download: function (bytes, length) {
     Module.dealwiseHost.offerDownload(HEAPU8.slice(bytes, bytes + length));
   },
+  dw_end_file: function (name, bytes, length) {
+    Module.dealwiseHost.endFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + length));
+  },
   dw_local_clock_ms: function () {
     var d = new Date();
     return d.getTime() - d.getTimezoneOffset() * 60000;

@@ -3,11 +3,8 @@
 // suspends the game (the browser's promise integration, or Asyncify where it
 // has none) and hands the browser back its event loop, so nothing spins: a
 // wait ends on the next event or its deadline.
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -52,36 +49,11 @@ constexpr auto kRgbaPalette = [] {
   return rgba;
 }();
 
-// The size of a file, 0 when it is not there.
-uint64_t FileSize(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return 0;
-  return static_cast<uint64_t>(info.st_size);
-}
-
-std::vector<uint8_t> ReadFrom(const std::string& path, uint64_t offset) {
-  std::vector<uint8_t> bytes;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return bytes;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> owner(file, &std::fclose);
-  if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return bytes;
-  std::array<uint8_t, 4096> buffer{};
-  size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
-    bytes.insert(bytes.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
-  }
-  return bytes;
-}
-
 class WebBackend final : public Backend {
  public:
   explicit WebBackend(const Options& options)
-      : mouse_present_(options.mouse.value_or(true)),
-        printer_path_(options.printer_path),
-        start_ms_(dw_now_ms()) {
+      : mouse_present_(options.mouse.value_or(true)), start_ms_(dw_now_ms()) {
     if (const int32_t cs = dw_test_clock_cs(); cs >= 0) test_clock_cs_ = static_cast<uint32_t>(cs);
-    // Whatever an earlier run printed has been offered already.
-    if (printer_path_) printed_offered_ = FileSize(*printer_path_);
     rgba_.resize(static_cast<size_t>(kScreenWidth) * kScreenHeight * 4);
   }
 
@@ -192,12 +164,10 @@ class WebBackend final : public Backend {
   // A wait for the player ends the run of delays before it.
   void WaitedForPlayer() { last_deadline_ms_ = -1e9; }
 
-  // Takes what the page has queued and offers what the printer wrote since
-  // the last look.
+  // Takes what the page has queued.
   void Pump() {
     DwEvent event{};
     for (int32_t kind; (kind = dw_next_event(&event)) != kDwNoEvent;) Handle(kind, event);
-    OfferPrinted();
   }
 
   // The browser shows the canvas only once it has its turn again, at a wait
@@ -264,24 +234,11 @@ class WebBackend final : public Backend {
     shown_generation_ = screen.generation;
   }
 
-  // The file printer appends; each stretch it wrote between two waits for
-  // input is one printout, offered as it stands in the file.
-  void OfferPrinted() {
-    if (!printer_path_) return;
-    const uint64_t size = FileSize(*printer_path_);
-    if (size <= printed_offered_) return;
-    const std::vector<uint8_t> bytes = ReadFrom(*printer_path_, printed_offered_);
-    printed_offered_ += bytes.size();
-    if (!bytes.empty()) dw_offer_download(bytes.data(), static_cast<int32_t>(bytes.size()));
-  }
-
   const bool mouse_present_;
-  const std::optional<std::string> printer_path_;
   const double start_ms_;
   std::optional<uint32_t> test_clock_cs_;
   uint64_t delays_ms_ = 0;
   double last_deadline_ms_ = -1e9;  // of the newest delay or tone change
-  uint64_t printed_offered_ = 0;
   bool view_open_ = false;
   std::optional<uint64_t> shown_generation_;
   std::vector<uint8_t> rgba_;

@@ -25,8 +25,9 @@
   // the browser stretches the picture, in sixteenths of a screen pixel: the
   // game's pixel under the mouse is the one shown there, at any size.
   const POINT_UNITS = 16;
-  const PRINTER_FILE = '/printed.txt';
-  const STATE_FILE = '/state.txt';
+  // The name the test page gives the game's state at its end, which the game
+  // hands over rather than writing a file (the page has none).
+  const STATE_FILE = 'state.txt';
 
   // The letters of the game's command line: ?letters=st, as on the desktop.
   function startLetters() {
@@ -176,6 +177,7 @@
       waiter: null,
       waitedBefore: false,
       testClockCs: clockCs,
+      endFiles: new Map(),  // what the run left at its end, by name
       openView() {
         canvas.hidden = false;
         return true;
@@ -235,6 +237,9 @@
         link.remove();
         setTimeout(() => URL.revokeObjectURL(url), 60000);
       },
+      endFile(name, bytes) {
+        this.endFiles.set(name, bytes);
+      },
     };
   }
 
@@ -255,7 +260,6 @@
       dealwiseHost: thisHost,
       instantiateWasm: instantiateGame,
       preRun: [(module) => {
-        module.ENV.DEALWISE_PRINTER = PRINTER_FILE;
         module.ENV.DEALWISE_MOUSE = options.mouse ? '1' : '0';
         if (test) module.ENV.DEALWISE_STATE = STATE_FILE;
       }],
@@ -268,8 +272,8 @@
     })).then((module) => {
       game = { module, keyBuffer: module._malloc(128) };
       runMain(module, options.letters ? [options.letters] : []).then(
-          (code) => gameEnded(module, code, stderr),
-          (error) => gameEnded(module, -1, stderr.concat([String(error)])));
+          (code) => gameEnded(thisHost, code, stderr),
+          (error) => gameEnded(thisHost, -1, stderr.concat([String(error)])));
     }, (error) => {
       showNotice('The game could not be loaded: ' + error, false);
     });
@@ -292,14 +296,11 @@
         { async: true });
   }
 
-  function gameEnded(module, code, stderr) {
+  function gameEnded(endedHost, code, stderr) {
     if (test) {
       test.exitCode = code;
-      try {
-        test.state = module.FS.readFile(STATE_FILE, { encoding: 'utf8' });
-      } catch {
-        test.state = null;
-      }
+      const state = endedHost.endFiles.get(STATE_FILE);
+      test.state = state ? new TextDecoder().decode(state) : null;
     }
     speaker.set(0, performance.now());
     game = null;
