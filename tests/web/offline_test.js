@@ -92,11 +92,9 @@ const cases = {
       const oldBuild = buildOf(site);
       assert.deepStrictEqual(await keptBuilds(page), ['dealwise-' + oldBuild]);
 
-      // The new build: the page's script changed (it stands in the page),
-      // the worker stamped again by the build's own step.
-      const index = path.join(site, 'index.html');
-      fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('</body>',
-          '<script>window.dealwiseBuildMark = \'new\';</script>\n</body>'));
+      // The new build: the page's script changed, the worker stamped again
+      // by the build's own step.
+      fs.appendFileSync(path.join(site, 'page.js'), '\nwindow.dealwiseBuildMark = \'new\';\n');
       const web = process.env.DEALWISE_WEB_SOURCE;
       const stamped = childProcess.spawnSync(process.env.DEALWISE_CMAKE, ['-DSITE=' + site,
         '-DSOURCE=' + path.join(web, 'page', 'service-worker.js'), '-P',
@@ -107,9 +105,9 @@ const cases = {
 
       await session.startGame({ clock: CLOCK });
       await untilKept(page, ['dealwise-' + newBuild]);
-      const keptPage = await page.evaluate(async () =>
-        (await (await caches.match('index.html')).text()).includes('dealwiseBuildMark'));
-      assert.ok(keptPage, 'the kept index.html is still the old one');
+      const keptScript = await page.evaluate(async () =>
+        (await (await caches.match('page.js')).text()).includes('dealwiseBuildMark'));
+      assert.ok(keptScript, 'the kept page.js is still the old one');
 
       await page.context().setOffline(true);
       await session.startGame({ clock: CLOCK });
