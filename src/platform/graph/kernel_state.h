@@ -2,8 +2,7 @@
 // every primitive goes through, so that clipping lives in one place.
 #pragma once
 
-#include <algorithm>
-#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -42,12 +41,18 @@ inline void Plot(int x, int y, uint8_t colour) {
   if (OnScreen(x, y)) MutableScreen().pixels[y * kScreenWidth + x] = colour & 15;
 }
 
-// The colour the current fill gives the screen pixel (x, y); the pattern is
-// aligned to screen coordinates, not to the shape being filled.
+// The colour a fill pattern's row gives pixel x: the row's bits, the leftmost
+// pixel of each eight in bit 7, take the fill colour where set and colour 0
+// where clear. The pattern is aligned to screen coordinates, not to the shape
+// being filled.
+inline uint8_t PatternColourAt(uint8_t row_bits, int x, uint8_t fill_colour) {
+  return (row_bits & (0x80 >> (x & 7))) != 0 ? fill_colour : 0;
+}
+
+// The colour the current fill gives the screen pixel (x, y).
 inline uint8_t FillColourAt(int x, int y) {
   const KernelState& k = Kernel();
-  const bool set = (k.fill_bits[y & 7] & (0x80 >> (x & 7))) != 0;
-  return set ? k.fill_colour : 0;
+  return PatternColourAt(k.fill_bits[y & 7], x, k.fill_colour);
 }
 
 // The pixels of screen row y (0 <= y < kScreenHeight), for the primitives
@@ -55,19 +60,18 @@ inline uint8_t FillColourAt(int x, int y) {
 inline uint8_t* ScreenRow(int y) { return MutableScreen().pixels.data() + y * kScreenWidth; }
 
 // Paints pixels left..right of screen row y, all on the screen, as Plot with
-// FillColourAt would. The pattern repeats every eight pixels, so the run's
-// first eight colours give all of it, and a run of one colour is one fill.
+// FillColourAt would. The pattern's row is looked up once; a row it fills
+// alike (solid, or empty) is one colour from end to end.
 inline void FillRun(int y, int left, int right) {
-  if (right < left) return;
-  std::array<uint8_t, 8> colours{};
-  for (int x = left; x < left + 8; ++x)
-    colours[x & 7] = static_cast<uint8_t>(FillColourAt(x, y) & 15);
+  const KernelState& k = Kernel();
+  const uint8_t bits = k.fill_bits[y & 7];
+  const auto set = static_cast<uint8_t>(k.fill_colour & 15);
   uint8_t* row = ScreenRow(y);
-  if (std::all_of(colours.begin(), colours.end(), [&](uint8_t c) { return c == colours[0]; })) {
-    std::memset(row + left, colours[0], static_cast<size_t>(right - left + 1));
+  if (bits == 0xFF || bits == 0) {
+    std::memset(row + left, bits != 0 ? set : 0, static_cast<size_t>(right - left + 1));
     return;
   }
-  for (int x = left; x <= right; ++x) row[x] = colours[x & 7];
+  for (int x = left; x <= right; ++x) row[x] = PatternColourAt(bits, x, set);
 }
 
 // A 1-pixel Bresenham line, both ends included, clipped, without touching the

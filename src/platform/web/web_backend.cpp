@@ -82,7 +82,7 @@ class WebBackend final : public Backend {
     Pump();
     if (!keys_.Empty()) return true;
     WaitedForPlayer();
-    if (dw_wait_event(view_open_ ? -1 : kPollWaitMs) != 0) Pump();
+    if (WaitForEvent(view_open_ ? -1 : kPollWaitMs) != 0) Pump();
     return !keys_.Empty();
   }
 
@@ -92,7 +92,7 @@ class WebBackend final : public Backend {
       if (const auto key = keys_.Take()) return *key;
       if (!view_open_) throw std::runtime_error("no page is open to read keys from");
       WaitedForPlayer();
-      dw_wait_event(-1);
+      WaitForEvent(-1);
     }
   }
 
@@ -138,7 +138,7 @@ class WebBackend final : public Backend {
     Pump();
     for (double left = deadline - dw_now_ms(); left >= kShortestSleepMs;
          left = deadline - dw_now_ms()) {
-      dw_sleep(static_cast<int32_t>(left));
+      Sleep(static_cast<int32_t>(left));
     }
   }
 
@@ -164,11 +164,22 @@ class WebBackend final : public Backend {
   // A wait for the player ends the run of delays before it.
   void WaitedForPlayer() { last_deadline_ms_ = -1e9; }
 
-  // Takes what the page has queued and shows the screen if it changed.
+  // Takes what the page has queued.
   void Pump() {
     DwEvent event{};
     for (int32_t kind; (kind = dw_next_event(&event)) != kDwNoEvent;) Handle(kind, event);
+  }
+
+  // The browser shows the canvas only once it has its turn again, at a wait
+  // or a sleep, so the screen goes to the page just before each: a picture
+  // drawn over before then would never be seen.
+  int32_t WaitForEvent(int32_t timeout_ms) {
     Present();
+    return dw_wait_event(timeout_ms);
+  }
+  void Sleep(int32_t ms) {
+    Present();
+    dw_sleep(ms);
   }
 
   void Handle(int32_t kind, const DwEvent& e) {
