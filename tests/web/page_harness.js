@@ -82,6 +82,7 @@ function runHeadless(steps, { clock, letters = '', mouse = true }) {
     const text = (name) => read(name) && read(name).toString('utf8');
     return {
       status: result.status,
+      stdout: String(result.stdout || ''),
       stderr: String(result.stderr || ''),
       snapshot: read('screen.png'), // the PNG's bytes, or null when none was written
       state: text('state.txt'),

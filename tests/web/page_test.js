@@ -165,6 +165,23 @@ const cases = {
     assert.deepStrictEqual(session.errors, []);
   },
 
+  // What the game writes on its standard output reaches the browser's
+  // console line by line, as the headless build writes it: the page has no
+  // files, and the console is what the game's writes go to.
+  async console_lines_reach_the_browser(session) {
+    const lines = [];
+    session.page.on('console', (message) => {
+      if (message.type() === 'log') lines.push(message.text());
+    });
+    await session.startGame({ clock: CLOCK, letters: '--help' });
+    assert.strictEqual(await session.testValue('exitCode'), 0);
+    const headless = runHeadless([], { clock: CLOCK, letters: '--help' });
+    assert.strictEqual(headless.status, 0, headless.stderr);
+    assert.ok(headless.stdout.includes('dealwise --help'), headless.stdout);
+    assert.deepStrictEqual(lines, headless.stdout.replace(/\n$/, '').split('\n'));
+    assert.deepStrictEqual(session.errors, []);
+  },
+
   async scripted_game_matches_headless(session) {
     await session.startGame({ clock: CLOCK });
     await session.play(ROUND);
