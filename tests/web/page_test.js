@@ -378,6 +378,19 @@ const cases = {
     assert.deepStrictEqual(session.errors, []);
   },
 
+  // With sound on, the loading display's tones are the game's own delays,
+  // and the browser shows the cards as they are laid at each of them: more
+  // than one picture reaches the canvas before the title, whose picture is
+  // the headless one.
+  async loading_display_shows_while_it_sounds(session) {
+    await session.startGame({ clock: CLOCK, letters: 's' });
+    const frames = await session.testValue('frames');
+    assert.ok(frames > 1, 'only ' + frames + ' picture reached the canvas before the title');
+    assertSamePicture(await session.canvasRgba(), runHeadless([], { clock: CLOCK, letters: 's' })
+        .snapshot, 'sound_title');
+    assert.deepStrictEqual(session.errors, []);
+  },
+
   // At the bet prompt the page costs next to nothing: no picture is drawn
   // while nothing changes, and the game's waits hardly wake the page.
   async waits_without_spinning(session) {

@@ -37,8 +37,11 @@ void FloodFill(int16_t x, int16_t y, uint16_t border) {
   if (!platform::OnScreen(x, y) || !open(x, y)) return;
 
   std::vector<uint8_t> inside(pixels.size(), 0);
+  // The region's bounds, so that painting looks at no pixel outside them.
   int top = y;
   int bottom = y;
+  int leftmost = x;
+  int rightmost = x;
   std::vector<std::pair<int, int>> seeds{{x, y}};
   while (!seeds.empty()) {
     const auto [sx, sy] = seeds.back();
@@ -56,6 +59,8 @@ void FloodFill(int16_t x, int16_t y, uint16_t border) {
     for (int px = left; px <= right; ++px) inside[sy * kScreenWidth + px] = 1;
     top = std::min(top, sy);
     bottom = std::max(bottom, sy);
+    leftmost = std::min(leftmost, left);
+    rightmost = std::max(rightmost, right);
     for (const int ny : {sy - 1, sy + 1}) {
       if (ny < 0 || ny >= kScreenHeight) continue;
       bool in_run = false;
@@ -70,13 +75,13 @@ void FloodFill(int16_t x, int16_t y, uint16_t border) {
   // Painted a run of the region at a time.
   for (int py = top; py <= bottom; ++py) {
     const uint8_t* row = &inside[static_cast<size_t>(py) * kScreenWidth];
-    for (int px = 0; px < kScreenWidth;) {
+    for (int px = leftmost; px <= rightmost;) {
       if (!row[px]) {
         ++px;
         continue;
       }
       int end = px;
-      while (end + 1 < kScreenWidth && row[end + 1]) ++end;
+      while (end + 1 <= rightmost && row[end + 1]) ++end;
       platform::FillRun(py, px, end);
       px = end + 1;
     }

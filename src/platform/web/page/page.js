@@ -171,7 +171,6 @@
 
   // ---- The host: what the game calls -------------------------------------
   function makeHost(clockCs) {
-    const image = context.createImageData(DW.SCREEN_WIDTH, DW.SCREEN_HEIGHT);
     return {
       queue: [],
       waiter: null,
@@ -183,9 +182,11 @@
         return true;
       },
       closeView() {},
+      // The picture is read where the game wrote it, in its memory: the
+      // canvas's own copy is the only one.
       present(rgba) {
-        image.data.set(rgba);
-        context.putImageData(image, 0, 0);
+        const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+        context.putImageData(new ImageData(pixels, DW.SCREEN_WIDTH, DW.SCREEN_HEIGHT), 0, 0);
         if (test) test.frames++;
       },
       nextEvent() {
