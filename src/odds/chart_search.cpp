@@ -12,6 +12,8 @@ namespace {
 // A safety stop only: the return rises with every move, so the search ends.
 constexpr int kMaxPasses = 200;
 
+constexpr uint32_t kNoEntry = UINT32_MAX;
+
 // Neighbouring kinds of one family that play some set are one line.
 std::size_t LinesOf(const std::vector<Kind>& order, const std::vector<uint32_t>& plays,
                     const std::vector<uint16_t>& family_of) {
@@ -153,51 +155,57 @@ std::size_t ChartSearch::Lines(const std::vector<uint16_t>& family_of) const {
   return LinesOf(order_, Plays(), family_of);
 }
 
-ChartSearch::Outcome ChartSearch::OutcomeOf(const std::vector<Kind>& order,
-                                            const std::vector<Kind>& kinds,
-                                            const std::vector<uint32_t>& plays,
-                                            const std::vector<uint16_t>& family_of) const {
-  std::vector<std::size_t>& at = scratch_at_;
-  at.resize(kinds_);
-  for (std::size_t i = 0; i < order.size(); ++i) at[order[i]] = i;
-  // The other kinds keep their order, so a set that the moved kinds do not
-  // play now gets the first of them it has if that goes before its line.
-  // Sets and kinds are marked with this call's number.
+void ChartSearch::FindBlockSets(std::size_t begin, std::size_t end,
+                                std::vector<BlockSet>& found) const {
+  found.clear();
+  // Sets are marked with this call's number. The block's kinds are taken in
+  // their order, so the first of them met in a set is the one that plays it.
   seen_.resize(sets_.Sets(), 0);
-  moved_.resize(kinds_, 0);
-  first_moved_.resize(sets_.Sets());
   ++call_;
-  touched_.clear();
-  for (const Kind k : kinds) moved_[k] = call_;
-  for (const Kind k : kinds) {
-    for (const Posting& p : postings_[k]) {
-      if (seen_[p.set] != call_) {
-        seen_[p.set] = call_;
-        first_moved_[p.set] = p.entry;
-        touched_.push_back(p.set);
-      } else if (at[k] < at[sets_.kind[first_moved_[p.set]]]) {
-        first_moved_[p.set] = p.entry;
+  for (std::size_t i = begin; i < end; ++i) {
+    for (const Posting& p : postings_[order_[i]]) {
+      if (seen_[p.set] == call_) continue;
+      seen_[p.set] = call_;
+      const uint32_t now = top_[p.set];
+      uint32_t other = now;
+      if (position_[sets_.kind[now]] >= begin) {
+        // Played by the block: its other kinds all come after the block.
+        other = kNoEntry;
+        for (uint32_t e = sets_.first[p.set]; e < sets_.first[p.set + 1]; ++e) {
+          const std::size_t at = position_[sets_.kind[e]];
+          if (at >= end && (other == kNoEntry || at < position_[sets_.kind[other]])) other = e;
+        }
       }
+      BlockSet set;
+      set.now = sets_.value[now];
+      set.own = sets_.value[p.entry];
+      set.now_kind = sets_.kind[now];
+      set.own_kind = sets_.kind[p.entry];
+      if (other != kNoEntry) {
+        set.other = sets_.value[other];
+        set.other_kind = sets_.kind[other];
+        // Its place among the kinds other than the block's.
+        const std::size_t at = position_[set.other_kind];
+        set.other_at = static_cast<uint32_t>(at < begin ? at : at - (end - begin));
+      }
+      found.push_back(set);
     }
   }
+}
+
+ChartSearch::Outcome ChartSearch::OutcomeOf(const std::vector<BlockSet>& block, std::size_t place,
+                                            const std::vector<Kind>& order,
+                                            const std::vector<uint32_t>& plays,
+                                            const std::vector<uint16_t>& family_of) const {
   std::vector<uint32_t>& plays_then = plays_then_;
   plays_then = plays;
   Outcome outcome;
-  for (const uint32_t s : touched_) {
-    const uint32_t now = top_[s];
-    uint32_t top = now;
-    if (moved_[sets_.kind[now]] == call_) {
-      // Played by a moved kind: any of its kinds may play it now.
-      top = sets_.first[s];
-      for (uint32_t e = top + 1; e < sets_.first[s + 1]; ++e) {
-        if (at[sets_.kind[e]] < at[sets_.kind[top]]) top = e;
-      }
-    } else if (at[sets_.kind[first_moved_[s]]] < at[sets_.kind[now]]) {
-      top = first_moved_[s];
-    }
-    outcome.gain += sets_.value[top] - sets_.value[now];
-    --plays_then[sets_.kind[now]];
-    ++plays_then[sets_.kind[top]];
+  for (const BlockSet& set : block) {
+    // The other kinds keep their order; the block goes before those from `place` on.
+    const bool other = set.other_at < place;
+    outcome.gain += (other ? set.other : set.own) - set.now;
+    --plays_then[set.now_kind];
+    ++plays_then[other ? set.other_kind : set.own_kind];
   }
   outcome.lines = LinesOf(order, plays_then, family_of);
   return outcome;
@@ -221,8 +229,10 @@ void ChartSearch::FitLines(const std::vector<uint16_t>& family_of, std::size_t m
     const std::size_t played_end = runs.empty() ? 0 : runs.back().second;
     int64_t best_gain = INT64_MIN;
     std::vector<Kind> best_order;
+    std::vector<BlockSet> block_sets;
     for (std::size_t r = 0; r < runs.size(); ++r) {
       const auto [begin, end] = runs[r];
+      FindBlockSets(begin, end, block_sets);
       const std::vector<Kind> block(order_.begin() + static_cast<std::ptrdiff_t>(begin),
                                     order_.begin() + static_cast<std::ptrdiff_t>(end));
       std::vector<Kind> rest;
@@ -253,7 +263,7 @@ void ChartSearch::FitLines(const std::vector<uint16_t>& family_of, std::size_t m
         // the chart and the steps end. Where every deal is played before
         // "discard everything" is reached, moving the last lines out of play
         // only trades their places, and that could go on for ever at no cost.
-        const Outcome outcome = OutcomeOf(order, block, plays, family_of);
+        const Outcome outcome = OutcomeOf(block_sets, place, order, plays, family_of);
         if (outcome.lines < lines && outcome.gain > best_gain) {
           best_gain = outcome.gain;
           best_order = std::move(order);

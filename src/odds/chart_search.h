@@ -53,14 +53,25 @@ class ChartSearch {
   void Compact();
   // How many sets each kind plays.
   std::vector<uint32_t> Plays() const;
-  // What the return would gain with this order, over the sets that have the
-  // kinds (the only ones moved), and how many lines the chart would have.
+  // A set that the kinds at begin .. end - 1 of the order (a block) are in:
+  // what plays it now, the block's kind that plays it wherever the block goes
+  // (the block keeps its own order), and the first of the other kinds it has,
+  // which plays it where the block comes after that one (none: the block
+  // plays it anyway), with that kind's place among the others.
+  struct BlockSet {
+    int64_t now = 0, own = 0, other = 0;
+    uint32_t other_at = UINT32_MAX;
+    Kind now_kind = 0, own_kind = 0, other_kind = 0;
+  };
+  void FindBlockSets(std::size_t begin, std::size_t end, std::vector<BlockSet>& found) const;
+  // What the return would gain if those kinds moved to `place` among the
+  // others, making `order`, and how many lines the chart would have then.
   struct Outcome {
     int64_t gain = 0;
     std::size_t lines = 0;
   };
-  Outcome OutcomeOf(const std::vector<Kind>& order, const std::vector<Kind>& kinds,
-                    const std::vector<uint32_t>& plays,
+  Outcome OutcomeOf(const std::vector<BlockSet>& block, std::size_t place,
+                    const std::vector<Kind>& order, const std::vector<uint32_t>& plays,
                     const std::vector<uint16_t>& family_of) const;
   void Take(std::vector<Kind> order);
 
@@ -71,12 +82,8 @@ class ChartSearch {
   std::vector<std::vector<Posting>> postings_;
   std::vector<uint32_t> top_;
   std::vector<uint32_t> second_;
-  // OutcomeOf's own, kept from call to call.
-  mutable std::vector<std::size_t> scratch_at_;
+  // FindBlockSets' and OutcomeOf's own, kept from call to call.
   mutable std::vector<uint32_t> seen_;
-  mutable std::vector<uint32_t> moved_;
-  mutable std::vector<uint32_t> first_moved_;
-  mutable std::vector<uint32_t> touched_;
   mutable std::vector<uint32_t> plays_then_;
   mutable uint32_t call_ = 0;
 };
