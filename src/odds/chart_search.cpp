@@ -12,6 +12,19 @@ namespace {
 // A safety stop only: the return rises with every move, so the search ends.
 constexpr int kMaxPasses = 200;
 
+// Neighbouring kinds of one family that play some set are one line.
+std::size_t LinesOf(const std::vector<Kind>& order, const std::vector<uint32_t>& plays,
+                    const std::vector<uint16_t>& family_of) {
+  std::size_t lines = 0;
+  Kind previous = kNoKind;
+  for (const Kind k : order) {
+    if (plays[k] == 0) continue;
+    if (previous == kNoKind || family_of[k] != family_of[previous]) ++lines;
+    previous = k;
+  }
+  return lines;
+}
+
 }  // namespace
 
 ChartSearch::ChartSearch(const ChartDeals& sets)
@@ -117,10 +130,10 @@ bool ChartSearch::MoveToBestPlace(Kind kind) {
   return true;
 }
 
-std::vector<bool> ChartSearch::PlayedKinds() const {
-  std::vector<bool> played(kinds_, false);
-  for (std::size_t s = 0; s < sets_.Sets(); ++s) played[sets_.kind[top_[s]]] = true;
-  return played;
+std::vector<uint32_t> ChartSearch::Plays() const {
+  std::vector<uint32_t> plays(kinds_, 0);
+  for (std::size_t s = 0; s < sets_.Sets(); ++s) ++plays[sets_.kind[top_[s]]];
+  return plays;
 }
 
 void ChartSearch::Take(std::vector<Kind> order) {
@@ -130,25 +143,20 @@ void ChartSearch::Take(std::vector<Kind> order) {
 }
 
 void ChartSearch::Compact() {
-  const std::vector<bool> played = PlayedKinds();
+  const std::vector<uint32_t> plays = Plays();
   std::vector<Kind> order = order_;
-  std::stable_partition(order.begin(), order.end(), [&](Kind k) { return played[k]; });
+  std::stable_partition(order.begin(), order.end(), [&](Kind k) { return plays[k] > 0; });
   Take(std::move(order));
 }
 
 std::size_t ChartSearch::Lines(const std::vector<uint16_t>& family_of) const {
-  const std::vector<bool> played = PlayedKinds();
-  std::size_t lines = 0;
-  Kind previous = kNoKind;
-  for (const Kind k : order_) {
-    if (!played[k]) continue;
-    if (previous == kNoKind || family_of[k] != family_of[previous]) ++lines;
-    previous = k;
-  }
-  return lines;
+  return LinesOf(order_, Plays(), family_of);
 }
 
-int64_t ChartSearch::GainOf(const std::vector<Kind>& order, const std::vector<Kind>& kinds) const {
+ChartSearch::Outcome ChartSearch::OutcomeOf(const std::vector<Kind>& order,
+                                            const std::vector<Kind>& kinds,
+                                            const std::vector<uint32_t>& plays,
+                                            const std::vector<uint16_t>& family_of) const {
   std::vector<std::size_t>& at = scratch_at_;
   at.resize(kinds_);
   for (std::size_t i = 0; i < order.size(); ++i) at[order[i]] = i;
@@ -172,7 +180,9 @@ int64_t ChartSearch::GainOf(const std::vector<Kind>& order, const std::vector<Ki
       }
     }
   }
-  int64_t gain = 0;
+  std::vector<uint32_t>& plays_then = plays_then_;
+  plays_then = plays;
+  Outcome outcome;
   for (const uint32_t s : touched_) {
     const uint32_t now = top_[s];
     uint32_t top = now;
@@ -185,9 +195,12 @@ int64_t ChartSearch::GainOf(const std::vector<Kind>& order, const std::vector<Ki
     } else if (at[sets_.kind[first_moved_[s]]] < at[sets_.kind[now]]) {
       top = first_moved_[s];
     }
-    gain += sets_.value[top] - sets_.value[now];
+    outcome.gain += sets_.value[top] - sets_.value[now];
+    --plays_then[sets_.kind[now]];
+    ++plays_then[sets_.kind[top]];
   }
-  return gain;
+  outcome.lines = LinesOf(order, plays_then, family_of);
+  return outcome;
 }
 
 void ChartSearch::FitLines(const std::vector<uint16_t>& family_of, std::size_t most_lines,
@@ -195,11 +208,12 @@ void ChartSearch::FitLines(const std::vector<uint16_t>& family_of, std::size_t m
   int64_t best_play = 0;
   for (const int64_t b : sets_.best) best_play += b;
   Compact();
-  while (Lines(family_of) > most_lines) {
-    const std::vector<bool> played = PlayedKinds();
+  std::size_t lines = Lines(family_of);
+  while (lines > most_lines) {
+    const std::vector<uint32_t> plays = Plays();
     // The lines, as runs of positions in the order.
     std::vector<std::pair<std::size_t, std::size_t>> runs;
-    for (std::size_t i = 0; i < order_.size() && played[order_[i]]; ++i) {
+    for (std::size_t i = 0; i < order_.size() && plays[order_[i]] > 0; ++i) {
       if (runs.empty() || family_of[order_[i]] != family_of[order_[runs.back().first]])
         runs.push_back({i, i});
       runs.back().second = i + 1;
@@ -235,9 +249,13 @@ void ChartSearch::FitLines(const std::vector<uint16_t>& family_of, std::size_t m
         order.insert(order.begin() + static_cast<std::ptrdiff_t>(place), block.begin(),
                      block.end());
         if (order == order_) continue;
-        const int64_t gain = GainOf(order, block);
-        if (gain > best_gain) {
-          best_gain = gain;
+        // Only a move that takes a line out counts, so that every step shortens
+        // the chart and the steps end. Where every deal is played before
+        // "discard everything" is reached, moving the last lines out of play
+        // only trades their places, and that could go on for ever at no cost.
+        const Outcome outcome = OutcomeOf(order, block, plays, family_of);
+        if (outcome.lines < lines && outcome.gain > best_gain) {
+          best_gain = outcome.gain;
           best_order = std::move(order);
         }
       }
@@ -245,6 +263,7 @@ void ChartSearch::FitLines(const std::vector<uint16_t>& family_of, std::size_t m
     if (best_order.empty() || best_play - (Return() + best_gain) > most_given_up) break;
     Take(std::move(best_order));
     Compact();
+    lines = Lines(family_of);
   }
 }
 

@@ -25,7 +25,8 @@ class ChartSearch {
   // there are more than `most_lines` lines, takes out the line whose kinds
   // cost least to move next to their family's nearest other line, or out of
   // play, as long as the chart gives up no more than `most_given_up` then
-  // (times kCommonDraws, summed over the deals).
+  // (times kCommonDraws, summed over the deals). Only a move that takes out a
+  // line counts, so there are fewer steps than lines to begin with.
   void FitLines(const std::vector<uint16_t>& family_of, std::size_t most_lines,
                 int64_t most_given_up);
   std::size_t Lines(const std::vector<uint16_t>& family_of) const;
@@ -50,9 +51,17 @@ class ChartSearch {
   bool MoveToBestPlace(Kind kind);
   // Kinds that play no set go after every kind that does, in their order.
   void Compact();
-  std::vector<bool> PlayedKinds() const;
-  // What the return would gain with this order, over the sets that have the kinds.
-  int64_t GainOf(const std::vector<Kind>& order, const std::vector<Kind>& kinds) const;
+  // How many sets each kind plays.
+  std::vector<uint32_t> Plays() const;
+  // What the return would gain with this order, over the sets that have the
+  // kinds (the only ones moved), and how many lines the chart would have.
+  struct Outcome {
+    int64_t gain = 0;
+    std::size_t lines = 0;
+  };
+  Outcome OutcomeOf(const std::vector<Kind>& order, const std::vector<Kind>& kinds,
+                    const std::vector<uint32_t>& plays,
+                    const std::vector<uint16_t>& family_of) const;
   void Take(std::vector<Kind> order);
 
   const ChartDeals& sets_;
@@ -62,12 +71,13 @@ class ChartSearch {
   std::vector<std::vector<Posting>> postings_;
   std::vector<uint32_t> top_;
   std::vector<uint32_t> second_;
-  // GainOf's own, kept from call to call.
+  // OutcomeOf's own, kept from call to call.
   mutable std::vector<std::size_t> scratch_at_;
   mutable std::vector<uint32_t> seen_;
   mutable std::vector<uint32_t> moved_;
   mutable std::vector<uint32_t> first_moved_;
   mutable std::vector<uint32_t> touched_;
+  mutable std::vector<uint32_t> plays_then_;
   mutable uint32_t call_ = 0;
 };
 

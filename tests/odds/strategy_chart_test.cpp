@@ -373,7 +373,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Tables unlike any published one, where best play keeps one pair of a two
 // pair, a pair with kickers, all five cards or a lone ten: the chart's kinds
-// say so, and it gives up at most 0.1 % of best play's return.
+// say so, and it gives up at most 0.1 % of best play's return in at most 35
+// lines.
 struct OddCase {
   const char* name;
   PayTable table;
@@ -389,6 +390,7 @@ TEST_P(OddTables, GiveUpAtMostATenthOfAPercent) {
   EXPECT_LE(ShareBelow(chart.best_return, chart.chart_return), 0.001)
       << "gives up " << DecimalText((chart.best_return - chart.chart_return) * Fraction(100, 1), 6)
       << "% of " << DecimalText(chart.best_return * Fraction(100, 1), 6) << "%";
+  EXPECT_LE(chart.lines.size(), 35u);
 }
 
 // A few tables as the odds fuzz target draws them: any multiple 0 to 9999,
@@ -401,6 +403,14 @@ std::vector<OddCase> DrawnTables() {
       {"StraightOnly", TableOf({0, 0, 0, 9999, 0, 0, 0, 0, 0})},
       {"FlushOnlyTens", TableOf({0, 0, 0, 0, 9999, 0, 0, 0, 0}, PairRule::Tens)},
       {"ThreesOnly", TableOf({0, 0, 9999, 0, 0, 0, 0, 0, 0})},
+      {"StraightFlushOnly", TableOf({0, 0, 0, 0, 0, 0, 0, 9999, 0})},
+      // A straight worth more than all but the royal flush: every deal is
+      // played before "discard everything", and the last lines could trade
+      // places for ever while the chart was fitted into its lines.
+      {"BigStraight", TableOf({1, 2, 3, 42, 3, 4, 6, 9, 2550})},
+      {"BigStraightTens", TableOf({1, 2, 3, 42, 6, 9, 25, 1, 800}, PairRule::Tens)},
+      {"HugeRoyal", TableOf({1, 2, 3, 4, 6, 9, 25, 50, 9999})},
+      {"PairAboveAll", TableOf({9999, 1, 3, 4, 6, 9, 25, 50, 800})},
   };
   static const char* const kNames[] = {"Drawn1", "Drawn2", "Drawn3", "Drawn4", "Drawn5", "Drawn6"};
   std::mt19937 random(20270102);
