@@ -17,6 +17,7 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { serveFolder } = require('../../tests/web/static_server');
+const { newContext } = require('./browser_context');
 
 const { chromium } = require(path.join(process.env.DEALWISE_WEB_DRIVER || '', 'playwright-core'));
 const TITLE_RUNS = 15;
@@ -45,19 +46,6 @@ function folderSizes(site) {
     gzipped += size.gzipped;
   }
   return { rows, raw, gzipped };
-}
-
-// A browser context as the target's browser would be: without JSPI when
-// the target says so.
-async function newContext(browser, target) {
-  const context = await browser.newContext();
-  if (target.withoutJspi) {
-    await context.addInitScript(() => {
-      delete WebAssembly.Suspending;
-      delete WebAssembly.promising;
-    });
-  }
-  return context;
 }
 
 // The files a first visit fetches, its service worker's included, each

@@ -11,6 +11,7 @@
 'use strict';
 const path = require('path');
 const { serveFolder } = require('../../tests/web/static_server');
+const { newContext } = require('./browser_context');
 
 const { chromium } = require(path.join(process.env.DEALWISE_WEB_DRIVER || '', 'playwright-core'));
 const CATEGORIES = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8',
@@ -101,13 +102,7 @@ function sampledFunctions(events, pid, from, to) {
 }
 
 async function traceOnce(browser, target) {
-  const context = await browser.newContext();
-  if (target.withoutJspi) {
-    await context.addInitScript(() => {
-      delete WebAssembly.Suspending;
-      delete WebAssembly.promising;
-    });
-  }
+  const context = await newContext(browser, target);
   const page = await context.newPage();
   await browser.startTracing(page, { categories: CATEGORIES });
   await page.goto(target.server.url);
